@@ -1,0 +1,65 @@
+#include "widgets/Cells.h"
+
+#include <algorithm>
+
+namespace widgets {
+
+Cells::Cells(QQuickItem* parent) : QQuickItem(parent) {
+    connect(this, &Cells::rulesChanged, this, &QQuickItem::polish);
+    connect(this, &QQuickItem::widthChanged, this, &QQuickItem::polish);
+    connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
+}
+
+void Cells::forceLayout() {
+    // While hidden, every child counts as hidden too.
+    if (!isVisible())
+        return;
+
+    const QList<QQuickItem*> cells = ShownChildren();
+    const int perRow = ColumnCount();
+    const qreal cellWidth = std::max(0.0, (width() - spacing * (perRow - 1)) / perRow);
+    qreal top = 0;
+    qreal bottom = 0;
+    for (int index = 0; index < cells.size(); ++index) {
+        QQuickItem& cell = *cells[index];
+        const int column = index % perRow;
+        if (column == 0 && index > 0)
+            top = bottom + spacing;
+        cell.setWidth(cellWidth);
+        if (aspect > 0)
+            cell.setHeight(cellWidth / aspect);
+        cell.setPosition({column * (cellWidth + spacing), top});
+        bottom = std::max(bottom, top + cell.height());
+    }
+    setImplicitHeight(bottom);
+    if (std::exchange(count, static_cast<int>(cells.size())) != cells.size())
+        emit countChanged();
+}
+
+void Cells::itemChange(ItemChange change, const ItemChangeData& data) {
+    if (change == ItemChildAddedChange) {
+        connect(data.item, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
+        connect(data.item, &QQuickItem::heightChanged, this, &QQuickItem::polish);
+        polish();
+    } else if (change == ItemChildRemovedChange) {
+        data.item->disconnect(this);
+        polish();
+    }
+    QQuickItem::itemChange(change, data);
+}
+
+void Cells::updatePolish() {
+    forceLayout();
+}
+
+QList<QQuickItem*> Cells::ShownChildren() const {
+    QList<QQuickItem*> shown = childItems();
+    shown.removeIf([](const QQuickItem* child) { return !child->isVisible() || child->inherits("QQuickRepeater"); });
+    return shown;
+}
+
+int Cells::ColumnCount() const {
+    return std::max(1, minCellWidth > 0 ? static_cast<int>((width() + spacing) / (minCellWidth + spacing)) : columns);
+}
+
+} // namespace widgets
