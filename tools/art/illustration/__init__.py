@@ -1,0 +1,1 @@
+"""The drawings behind the icons, avatars, tips and scenes, all in one shaded style."""
