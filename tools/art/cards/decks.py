@@ -1,8 +1,8 @@
 """The eight sets of card fronts. `Deck` is the classic one; each of the others overrides what it does differently."""
 
 from cards import courts, lettering
-from cards.courts import COURT
-from cards.shapes import CLUBS, DIAMONDS, HALF_SUITS, HEARTS, SPADES, blank, both_ways, leaf, outline, pip, suit_shape, symmetric
+from cards.courts import COURT, JACK, KING, QUEEN
+from cards.shapes import CLUBS, DIAMONDS, EDGE_WIDTH, HALF_SUITS, HEARTS, SPADES, blank, both_ways, leaf, outline, pip, suit_shape, symmetric
 from svg import around, circle, ellipse, group, mirrored, mix, path, place, polar, polyline, rect, stroke, transform, use
 
 ACE = 1
@@ -44,10 +44,11 @@ def _wreath(colour):
 
 
 class Deck:
-    paper, edge, panel, accent = "#FFFFFF", "#9AA3AD", "#FBF5E4", "#D4A437"
+    paper, edge, panel, accent = "#FFFFFF", "#737C88", "#FBF5E4", "#D4A437"
     inks = _suit_colours("#D31F35", "#1C1D2B")
     robes = {HEARTS: ("#D5293D", "#27509B"), DIAMONDS: ("#DF4430", "#1F7A86"), CLUBS: ("#23705A", "#33355E"), SPADES: ("#28468F", "#5D3F8E")}
     weight, serifs = 5.4, True
+    sample = (HEARTS, QUEEN)
 
     def definitions(self, suit):
         """What the cards of one suit refer to."""
@@ -112,6 +113,7 @@ class LargeIndex(Deck):
 
     weight, serifs = 6, False
     head_size = 1.4
+    sample = (SPADES, KING)
 
     def index(self, suit, value):
         return place(-46, -73, self.rank(suit, value), scale=1.22) + self.pip(suit, 43, -73, 41) + self.pip(suit, -53, -36, 22)
@@ -136,9 +138,10 @@ class FourColour(Deck):
     inks = {HEARTS: "#D81B45", DIAMONDS: "#E06A00", CLUBS: "#0B7A55", SPADES: "#1F3F9E"}
     robes = {suit: (ink, mix(ink, "#1C1D2B", 0.5)) for suit, ink in inks.items()}
     weight, serifs = 5.8, False
+    sample = (CLUBS, JACK)
 
     def ground(self, suit):
-        return outline(1, fill=mix(self.paper, self.inks[suit], 0.13))
+        return outline(EDGE_WIDTH, fill=mix(self.paper, self.inks[suit], 0.13))
 
     def pip_panel(self, suit):
         return rect(-42, -56, 84, 112, 10, fill=self.paper)
@@ -153,6 +156,7 @@ class Minimal(Deck):
     paper, panel = "#FCFCFA", "#FCFCFA"
     inks = _suit_colours("#E03A3E", "#26303B")
     weight, serifs = 3.8, False
+    sample = (DIAMONDS, 8)
 
     def number(self, suit, value):
         if value == ACE:
@@ -170,10 +174,11 @@ class Minimal(Deck):
 
 
 class Dark(Deck):
-    paper, edge, panel, accent = "#20242F", "#79839B", "#2D3342", "#C9A24B"
+    paper, edge, panel, accent = "#20242F", "#939DB5", "#2D3342", "#C9A24B"
     inks = _suit_colours("#FF6B78", "#E6EDF8")
     robes = {HEARTS: ("#E8505F", "#8B3562"), DIAMONDS: ("#F0664F", "#9A3A4A"), CLUBS: ("#4C9C9A", "#46587E"), SPADES: ("#5D80D0", "#5A5590")}
     weight, serifs = 5, False
+    sample = (DIAMONDS, KING)
 
     def colours(self, suit, value):
         return super().colours(suit, value)._replace(ink="#12141C")
@@ -185,13 +190,14 @@ class Dark(Deck):
 class Vintage(Deck):
     """Faded inks on old paper, with engraved pips."""
 
-    paper, edge, panel, accent = "#F4E7C8", "#9C8358", "#EDDBB2", "#A9803F"
+    paper, edge, panel, accent = "#F4E7C8", "#80683F", "#EDDBB2", "#A9803F"
     inks = _suit_colours("#A82A22", "#33281F")
     robes = {HEARTS: ("#B3352A", "#4C6672"), DIAMONDS: ("#B3352A", "#77793F"), CLUBS: ("#4F6141", "#70492F"), SPADES: ("#39505F", "#70492F")}
     weight = 5
+    sample = (SPADES, JACK)
 
     def ground(self, suit):
-        return "".join(outline(inset, fill=mix("#E2CB98", self.paper, inset / 9)) for inset in range(1, 10))
+        return "".join(outline(inset, fill=mix("#E2CB98", self.paper, inset / 9)) for inset in range(2, 10))
 
     def symbol(self, suit):
         return super().symbol(suit) + pip(suit, 0, -1, 68, fill="none", stroke=self.paper, stroke_width=4.5)
@@ -215,10 +221,11 @@ class Vintage(Deck):
 class Rounded(LargeIndex):
     """Plump, smiling suits on pastel cards."""
 
-    paper, edge = "#FFFDFB", "#B9AEC4"
+    paper, edge = "#FFFDFB", "#8F83A0"
     inks = _suit_colours("#E83367", "#3B3A7A")
     robes = {HEARTS: ("#F4608A", "#FFB0A0"), DIAMONDS: ("#FA7A62", "#F7A8CB"), CLUBS: ("#4FB3A5", "#8E9BEA"), SPADES: ("#6C74D8", "#86CBF0")}
     weight, head_size = 6.6, 1.5
+    sample = (HEARTS, ACE)
 
     def ground(self, suit):
         return outline(4, 9, fill=mix(self.paper, self.robes[suit][0], 0.15))
@@ -247,6 +254,7 @@ class ArtDeco(Deck):
     inks = _suit_colours("#B3173A", "#14262B")
     robes = {HEARTS: ("#A81638", "#22262B"), DIAMONDS: ("#A81638", "#E6CF96"), CLUBS: ("#1B2A2E", "#14706B"), SPADES: ("#14555A", "#22262B")}
     weight, serifs = 6.4, False
+    sample = (SPADES, QUEEN)
 
     def ground(self, suit):
         return outline(3.2, fill="none", stroke=self.accent, stroke_width=1.2)

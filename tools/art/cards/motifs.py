@@ -1,6 +1,6 @@
 """The four motifs of each table pattern, about 44 across. They take their white pen from the group they are put in."""
 
-from cards.shapes import SUITS, leaf, pip, symmetric
+from cards.shapes import DIAMONDS, SPADES, SUITS, leaf, pip, symmetric
 from svg import around, circle, ellipse, group, mirrored, path, place, rect, star
 
 WHITE = "#FFFFFF"
@@ -44,9 +44,9 @@ _DOG = (
     path("M-19 -2L0 -18L19 -2M-14 -6V17H14V-6M-6 17V7A6 6 0 0 1 6 7V17"),
 )
 _POKER = (
-    circle(0, 0, 18) + circle(0, 0, 10.6) + around(6, _solid(rect(-3, -18, 6, 7))) + _suit(SUITS[3], 11),
+    circle(0, 0, 18) + circle(0, 0, 10.6) + around(6, _solid(rect(-3, -18, 6, 7))) + _suit(DIAMONDS, 11),
     rect(-14, -14, 28, 28, 5) + _dots(2.5, (-7, -7), (7, -7), (0, 0), (-7, 7), (7, 7)),
-    place(4, 0, rect(-11, -16, 22, 32, 3), _suit(SUITS[2], 14), rotate=10) + path("M-6 -16L-18 -12Q-20 -11 -19.4 -9L-12 14L-10 15"),
+    place(4, 0, rect(-11, -16, 22, 32, 3), _suit(SPADES, 14), rotate=10) + path("M-6 -16L-18 -12Q-20 -11 -19.4 -9L-12 14L-10 15"),
     path("M-15 10L-18 -9L-8 -1L0 -14L8 -1L18 -9L15 10ZM-14 15H14") + _dots(2.6, (-18, -11), (0, -16), (18, -11)),
 )
 _FRUIT = (

@@ -3,12 +3,12 @@
 import math
 from typing import NamedTuple
 
-from cards.shapes import CORNER, HEIGHT, SUITS, WIDTH, bezier, blank, both_ways, leaf, outline, pip
+from cards.shapes import CORNER, DIAMONDS, HEARTS, HEIGHT, SPADES, WIDTH, bezier, blank, both_ways, leaf, outline, pip
 from svg import around, circle, group, mirrored, mix, path, place, polar, polygon, polyline, star, stroke
 
 MARGIN = 6
 FIELD_X, FIELD_Y = WIDTH / 2 - MARGIN, HEIGHT / 2 - MARGIN
-PAPER, EDGE = "#FFFFFF", "#9AA3AD"
+PAPER, EDGE = "#FFFFFF", "#737C88"
 
 
 class Colourway(NamedTuple):
@@ -113,8 +113,7 @@ def argyle(c):
     tones = (c.tone(0.3), c.shade)
     diamonds = [_clipped(_lozenge(32 * i, 47 * j, 16, 23.5), fill=tones[(i + j) % 2]) for i in range(-2, 3) for j in range(-2, 3)]
     stitches = [_clipped(_lozenge(32 * i + 16, 47 * j, 16, 23.5)) for i in range(-3, 3) for j in range(-2, 3)]
-    suits = [pip(suit, 0, -14, 17, fill=c.line) for suit in SUITS[::2]]
-    crest = both_ways(suits[0], place(0, 0, suits[1], rotate=90))
+    crest = around(4, pip(HEARTS, 0, -11, 18, fill=c.line), place(0, 0, circle(0, -21, 1.6, fill=c.accent), rotate=45))
     return "".join(diamonds) + group(*stitches, fill="none", stroke=c.accent, stroke_width=0.9) + _medallion(c, 29) + crest
 
 
@@ -129,7 +128,7 @@ def garden(c):
     berries = group(*(circle(x, y, 2) for x, y in ((20, -82), (25, -78), (52, -53), (17, -40), (36, -21), (53, -14))), fill=c.accent)
     side = vine(((0, -26), (8, -44), (24, -50), (32, -62)), 3, 10) + vine(((24, -12), (36, -6), (50, -16), (44, -40)), 3, 9) + berries
     half = mirrored(side, place(41, -72, _flower(c, 14, 6))) + stroke("M0 -20V-58", c.tone(0.6), 1.4) + tulip
-    return both_ways(half, place(48, 0, _flower(c, 8, 6))) + _rule(10, c.line, 0.9) + circle(0, 0, 27, fill=c.shade) + _flower(c, 25, 10)
+    return both_ways(half, place(48, 0, _flower(c, 8, 6))) + _rule(10, c.line, 0.9) + circle(0, 0, 27, fill=c.tone(0.14)) + _flower(c, 25, 10)
 
 
 def night_sky(c):
@@ -160,7 +159,7 @@ def vegas(c):
     bulbs = [circle(x, y, 4.2, fill=c.accent, opacity=0.45) + circle(x, y, 2.5, fill="#FFF6CF") for x, y in spots]
     rim = around(8, path("M-7 -39.4Q0 -40.6 7 -39.4L5.4 -31Q0 -32 -5.4 -31Z", fill=c.line))
     chip = circle(0, 0, 42, fill=c.accent) + circle(0, 0, 40, fill="#1B1420") + rim + circle(0, 0, 28, fill=c.ground, stroke=c.accent, stroke_width=2)
-    emblem = both_ways(pip(SUITS[2], 0, -14, 17, fill=c.accent), pip(SUITS[3], 14, 0, 17, rotate=90, fill=c.line))
+    emblem = both_ways(pip(SPADES, 0, -14, 17, fill=c.accent), pip(DIAMONDS, 14, 0, 17, rotate=90, fill=c.line))
     stars = place(0, -62, star(5, 14, 6, fill=c.accent)) + mirrored(place(27, -56, star(5, 8, 3.4, fill=c.line), rotate=20))
     return "".join(rays) + _rule(12, "#1B1420", 12) + _rule(18, c.accent, 1.4) + both_ways(*bulbs, stars) + chip + emblem
 

@@ -5,6 +5,7 @@ import re
 from svg import document, num, path, place, rect
 
 WIDTH, HEIGHT, CORNER = 140, 200, 11
+EDGE_WIDTH = 1.3
 HEARTS, CLUBS, SPADES, DIAMONDS = SUITS = ("cuori", "fiori", "picche", "quadri")
 
 # Left halves, from top to bottom, in a box of 100 x 100.
@@ -44,7 +45,7 @@ def outline(inset=0, radius=None, **attributes):
 
 def blank(paper, edge):
     """The bare card. Its edge is a fill and not a stroke, so that a card's bounds are exactly its size."""
-    return outline(fill=edge) + outline(1, fill=paper)
+    return outline(fill=edge) + outline(EDGE_WIDTH, fill=paper)
 
 
 def both_ways(*children):

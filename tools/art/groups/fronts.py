@@ -1,8 +1,7 @@
 """The card-front atlases, the text that locates each card in them, and a preview of each set."""
 
-from cards.courts import QUEEN
 from cards.decks import DECKS
-from cards.shapes import HEARTS, SUITS, WIDTH, card_document
+from cards.shapes import SUITS, WIDTH, card_document
 from svg import document, group, place
 
 ATLAS_WIDTH, ATLAS_HEIGHT = 2048, 1024
@@ -22,4 +21,5 @@ def generate():
     yield "LocalCards/Atlas/cards_uv.txt", "".join(f"{suit}{value} = {x} {y} {CELL_WIDTH} {CELL_HEIGHT}\n" for suit, value, x, y in CELLS)
     for number, deck in enumerate(DECKS):
         yield f"LocalCards/Atlas/cards_{number}.svg", atlas(deck)
-        yield f"PreviewThemes/Cards/previewFront_{number}.svg", card_document(deck.card(HEARTS, QUEEN), defs=deck.definitions(HEARTS))
+        suit, value = deck.sample
+        yield f"PreviewThemes/Cards/previewFront_{number}.svg", card_document(deck.card(suit, value), defs=deck.definitions(suit))

@@ -54,7 +54,7 @@ def description(skin):
 
 def _sea_bottom():
     light = [path(f"M{x} 0h34l-40 330h-70Z", fill="#FFFFFF", opacity=0.07) for x in (130, 240, 340)]
-    sand = path(f"M0 350Q90 322 200 350T400 342V372a{CORNER} {CORNER} 0 0 1 -28 28H28a{CORNER} {CORNER} 0 0 1 -28 -28Z", fill="#E9D29A")
+    sand = path("M0 350Q90 322 200 350T400 342V372a28 28 0 0 1 -28 28H28a28 28 0 0 1 -28 -28Z", fill="#E9D29A")
     weeds = [place(x, 372, leaf(height, 13, fill="#1FA583"), rotate=turn) for x, height, turn in ((34, 110, -8), (44, 80, 16), (364, 120, 6), (352, 76, -18))]
     bubbles = [circle(x, y, radius) for x, y, radius in ((44, 60, 10), (66, 32, 6), (32, 100, 5), (352, 48, 12), (326, 26, 5), (372, 86, 6))]
     return rect(0, 0, SIZE, SIZE, CORNER, fill=paint("water")) + "".join(light + [sand] + weeds) + pen(*bubbles, opacity=0.5)
@@ -71,7 +71,7 @@ def _felt(skin):
 
 def _hand(cards):
     shadow = "".join(place(0, 3, outline(-spread, fill="#000000", opacity=0.07)) for spread in (0, 2, 4))
-    return "".join(place(SIZE / 2, 470, place(0, -232, shadow, card), rotate=turn, scale=1.2) for card, turn in zip(cards, (-17, 0, 17)))
+    return "".join(place(SIZE / 2, 450, place(0, -226, shadow, card), rotate=turn, scale=1.14) for card, turn in zip(cards, (-16, 0, 16)))
 
 
 def picture(skin):
