@@ -53,7 +53,15 @@ def path(data, **attributes):
 
 def stroke(data, colour, width, **attributes):
     """An unfilled line with round ends and corners."""
-    return path(data, fill="none", stroke=colour, stroke_width=width, stroke_linecap="round", stroke_linejoin="round", **attributes)
+    return path(
+        data,
+        fill="none",
+        stroke=colour,
+        stroke_width=width,
+        stroke_linecap="round",
+        stroke_linejoin="round",
+        **attributes,
+    )
 
 
 def polyline(points):
@@ -66,7 +74,14 @@ def polygon(points, **attributes):
 
 
 def text(content, x, y, size, **attributes):
-    return element("text", escape(content), x=x, y=y, font_size=size, **{"font_family": "Inter", "text_anchor": "middle", **attributes})
+    return element(
+        "text",
+        escape(content),
+        x=x,
+        y=y,
+        font_size=size,
+        **{"font_family": "Inter", "text_anchor": "middle", **attributes},
+    )
 
 
 def use(name, **attributes):
@@ -113,7 +128,10 @@ def star(points, outer, inner, **attributes):
 
 
 def _stops(stops):
-    return [element("stop", offset=offset, stop_color=colour, stop_opacity=next(iter(opacity), None)) for offset, colour, *opacity in stops]
+    return [
+        element("stop", offset=offset, stop_color=colour, stop_opacity=next(iter(opacity), None))
+        for offset, colour, *opacity in stops
+    ]
 
 
 def linear_gradient(name, *stops, x1=0, y1=0, x2=0, y2=1, **attributes):

@@ -74,8 +74,10 @@ def flowing_hair(c):
 
 
 def braided_hair(c):
-    plaits = [place(x, y, ellipse(0, 0, 4.4, 3.2, fill=c.hair), rotate=28 if i % 2 else -28)
-              for i, (x, y) in enumerate(bezier((17, 32), (17.6, 22), (17.6, 14), (15.6, 5), 8))]
+    plaits = [
+        place(x, y, ellipse(0, 0, 4.4, 3.2, fill=c.hair), rotate=28 if i % 2 else -28)
+        for i, (x, y) in enumerate(bezier((17, 32), (17.6, 22), (17.6, 14), (15.6, 5), 8))
+    ]
     tuft = place(17, 43, leaf(11, 5, fill=c.hair)) + circle(17, 35.4, 2.2, fill=c.gold)
     return ellipse(0, -6, 19, 17, fill=c.hair) + mirrored(*plaits, tuft)
 
@@ -87,7 +89,12 @@ def netted_hair(c):
 
 def veiled_hair(c):
     veil = path(symmetric("M0 -24C-17 -24 -21 -14 -23 0C-24 10 -27 18 -29 26Q-20 31 -11 24L-6 14L0 12"), fill=c.light)
-    return veil + mirrored(stroke("M20 -4C21 8 23 18 25.6 25.4", c.gold, 1.3), _curl(c, 14, 16, 4), _curl(c, 16, 9, 4.2), _curl(c, 16.4, 1, 4.2))
+    return veil + mirrored(
+        stroke("M20 -4C21 8 23 18 25.6 25.4", c.gold, 1.3),
+        _curl(c, 14, 16, 4),
+        _curl(c, 16, 9, 4.2),
+        _curl(c, 16.4, 1, 4.2),
+    )
 
 
 def parted_fringe(c):
@@ -97,11 +104,18 @@ def parted_fringe(c):
 
 
 def swept_fringe(c):
-    return path("M-15 0C-19 -12 -12 -21 0 -21C12 -21 19 -12 15 -1C13 -4 12 -7 11 -11C6 -8 0 -8 -3 -9.6L-1 -12C-4 -9 -9 -8 -12 -8.4Z", fill=c.hair)
+    return path(
+        "M-15 0C-19 -12 -12 -21 0 -21C12 -21 19 -12 15 -1C13 -4 12 -7 11 -11C6 -8 0 -8 -3 -9.6L-1 -12C-4 -9 -9 -8 -12 -8.4Z",
+        fill=c.hair,
+    )
 
 
 def _moustache(c):
-    return place(TURN, 0, mirrored(path("M0 7.8C3 6.2 5.4 8.6 8 8.8Q10 8.8 11 7C11.4 12.6 4 13 0 10Z", fill=c.hair, stroke_width=0.7)))
+    return place(
+        TURN,
+        0,
+        mirrored(path("M0 7.8C3 6.2 5.4 8.6 8 8.8Q10 8.8 11 7C11.4 12.6 4 13 0 10Z", fill=c.hair, stroke_width=0.7)),
+    )
 
 
 def _beard(c, edge, strands):
@@ -137,12 +151,19 @@ def _pearl(c, x, y, radius=1.9):
 
 def _circlet(c):
     band = path("M-16.6 -9.4Q0 -13.4 16.6 -9.4L17.2 -15.4Q0 -19.4 -17.2 -15.4Z", fill=c.gold)
-    return band + _jewel(c, 0, -14.4, 2, c.main) + mirrored(_pearl(c, 6, -14.1, 1.2), _jewel(c, 11.8, -13.4, 1.6, c.second))
+    return (
+        band
+        + _jewel(c, 0, -14.4, 2, c.main)
+        + mirrored(_pearl(c, 6, -14.1, 1.2), _jewel(c, 11.8, -13.4, 1.6, c.second))
+    )
 
 
 def pointed_crown(c):
     cap = path(symmetric("M0 -29Q-16 -29 -16 -15L0 -15"), fill=c.main)
-    points = path(symmetric("M0 -33Q-2 -24 -5.6 -21.6Q-9 -24 -11 -31Q-11.6 -23 -14.4 -20.6Q-18 -22 -21.4 -28L-17 -14L0 -14"), fill=c.gold)
+    points = path(
+        symmetric("M0 -33Q-2 -24 -5.6 -21.6Q-9 -24 -11 -31Q-11.6 -23 -14.4 -20.6Q-18 -22 -21.4 -28L-17 -14L0 -14"),
+        fill=c.gold,
+    )
     return cap + points + _pearl(c, 0, -33.6) + mirrored(_pearl(c, 11, -31.6), _pearl(c, 21.4, -28.6)) + _circlet(c)
 
 
@@ -150,19 +171,39 @@ def arched_crown(c):
     dome = "M0 -28C-8 -33 -22 -32 -20 -22L-16 -14L0 -14"
     pearls = [_pearl(c, x, y, 1.4) for x, y in bezier((4, -29.6), (12, -33), (24, -30), (18.4, -18.6), 7)]
     rib = path("M-2.6 -16L-3 -29H3L2.6 -16Z", fill=c.gold) + _jewel(c, 0, -32.6, 3, c.gold)
-    return path(symmetric(dome), fill=c.main) + mirrored(path("M8 -16Q12 -24 9.6 -30L13 -30Q15.6 -24 11.6 -16Z", fill=c.gold), *pearls) + rib + _circlet(c)
+    return (
+        path(symmetric(dome), fill=c.main)
+        + mirrored(path("M8 -16Q12 -24 9.6 -30L13 -30Q15.6 -24 11.6 -16Z", fill=c.gold), *pearls)
+        + rib
+        + _circlet(c)
+    )
 
 
 def trefoil_crown(c):
-    trefoil = mirrored(place(0, 0, leaf(8, 3.6, fill=c.gold), rotate=52)) + leaf(11, 4.4, fill=c.gold) + circle(0, -0.4, 1.6, fill=c.main, stroke_width=0.5)
+    trefoil = (
+        mirrored(place(0, 0, leaf(8, 3.6, fill=c.gold), rotate=52))
+        + leaf(11, 4.4, fill=c.gold)
+        + circle(0, -0.4, 1.6, fill=c.main, stroke_width=0.5)
+    )
     cap = path(symmetric("M0 -28Q-16 -28 -16 -15L0 -15"), fill=c.second)
     rim = path(symmetric("M0 -25Q-4 -18.6 -8 -19Q-12 -18.6 -16 -24L-18.4 -22L-17 -14L0 -14"), fill=c.gold)
-    return cap + rim + place(0, -25, trefoil) + mirrored(place(16.4, -22.6, trefoil, rotate=18, scale=0.85)) + _circlet(c)
+    return (
+        cap + rim + place(0, -25, trefoil) + mirrored(place(16.4, -22.6, trefoil, rotate=18, scale=0.85)) + _circlet(c)
+    )
 
 
 def tiara(c):
-    rays = [place(0, 2, place(0, -18, leaf(height, 5, fill=c.gold), _pearl(c, 0, -height, 1.6), _jewel(c, 0, -height / 2, 1.4, c.main)), rotate=angle)
-            for angle, height in ((-36, 12), (36, 12), (-18, 14), (18, 14), (0, 17))]
+    rays = [
+        place(
+            0,
+            2,
+            place(
+                0, -18, leaf(height, 5, fill=c.gold), _pearl(c, 0, -height, 1.6), _jewel(c, 0, -height / 2, 1.4, c.main)
+            ),
+            rotate=angle,
+        )
+        for angle, height in ((-36, 12), (36, 12), (-18, 14), (18, 14), (0, 17))
+    ]
     return "".join(rays) + path("M-15 -13Q0 -21 15 -13L14 -17Q0 -24.6 -14 -17Z", fill=c.gold)
 
 
@@ -175,7 +216,10 @@ def trefoil_coronet(c):
 
 
 def _plume(c):
-    vane = path("M0 0C-3 -14 -14 -21 -25 -15C-30 -12 -31 -6 -29 -2L-26 -6L-24.6 -3L-21 -8L-19 -4.4L-15 -8.4C-9 -7 -4 -3 0 0Z", fill=c.light)
+    vane = path(
+        "M0 0C-3 -14 -14 -21 -25 -15C-30 -12 -31 -6 -29 -2L-26 -6L-24.6 -3L-21 -8L-19 -4.4L-15 -8.4C-9 -7 -4 -3 0 0Z",
+        fill=c.light,
+    )
     return vane + stroke("M0 0C-7 -12 -19 -17 -26.6 -9", c.gold, 0.9)
 
 
@@ -183,16 +227,35 @@ def beret(c):
     crown = path("M-16 -11C-27 -15 -20 -28 -3 -29C12 -31 27 -24 24 -16Q22 -12 16 -11Z", fill=c.main)
     folds = stroke("M6 -17Q10 -23 8 -27M13 -16Q18 -20 17 -24.6M-2 -18Q0 -23 -2 -27", c.gold, 1.1)
     band = path("M-16.4 -8.6Q0 -14.4 16.4 -9.6L17 -14Q0 -19 -17 -13Z", fill=c.second)
-    return crown + folds + place(-6, -16, _plume(c), rotate=14, scale=0.78) + band + circle(-6, -14.6, 3, fill=c.gold) + _jewel(c, -6, -14.6, 1.2, c.main)
+    return (
+        crown
+        + folds
+        + place(-6, -16, _plume(c), rotate=14, scale=0.78)
+        + band
+        + circle(-6, -14.6, 3, fill=c.gold)
+        + _jewel(c, -6, -14.6, 1.2, c.main)
+    )
 
 
 def hunting_cap(c):
     crown = path("M-17 -12C-16 -24 -8 -32 0 -31C8 -30 14 -22 18 -13Z", fill=c.main)
     brim = path("M-19 -7L-21 -20C-8 -20 10 -17 26 -10.4C12 -12.4 -6 -12.6 -19 -7Z", fill=c.second)
-    return crown + place(-5, -16, _plume(c), rotate=20, scale=0.78) + brim + stroke("M-18.6 -17.6C-8 -17.6 4 -16 14 -13.4", c.gold, 1)
+    return (
+        crown
+        + place(-5, -16, _plume(c), rotate=20, scale=0.78)
+        + brim
+        + stroke("M-18.6 -17.6C-8 -17.6 4 -16 14 -13.4", c.gold, 1)
+    )
 
 
 def toque(c):
     crown = path(symmetric("M0 -30C-12 -30 -22 -29 -20 -22L-16 -13L0 -13"), fill=c.second)
-    tabs = polyline([(-17, -9), (-20, -20), (-12, -22), (-10, -17), (-7, -23), (7, -23), (10, -17), (12, -22), (20, -20), (17, -9)])
-    return place(-7, -22, _plume(c), rotate=6, scale=0.7) + crown + path(tabs + "Q0 -14 -17 -9Z", fill=c.main) + circle(0, -17.4, 3, fill=c.gold)
+    tabs = polyline(
+        [(-17, -9), (-20, -20), (-12, -22), (-10, -17), (-7, -23), (7, -23), (10, -17), (12, -22), (20, -20), (17, -9)]
+    )
+    return (
+        place(-7, -22, _plume(c), rotate=6, scale=0.7)
+        + crown
+        + path(tabs + "Q0 -14 -17 -9Z", fill=c.main)
+        + circle(0, -17.4, 3, fill=c.gold)
+    )

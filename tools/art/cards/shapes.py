@@ -61,11 +61,17 @@ def bezier(start, first, second, end, count):
     """Evenly timed points along a cubic curve, both ends included."""
     times = [i / (count - 1) for i in range(count)]
     return [
-        tuple((1 - t) ** 3 * a + 3 * (1 - t) ** 2 * t * b + 3 * (1 - t) * t**2 * c + t**3 * d for a, b, c, d in zip(start, first, second, end))
+        tuple(
+            (1 - t) ** 3 * a + 3 * (1 - t) ** 2 * t * b + 3 * (1 - t) * t**2 * c + t**3 * d
+            for a, b, c, d in zip(start, first, second, end)
+        )
         for t in times
     ]
 
 
 def leaf(length, width, **attributes):
     """A pointed leaf or petal that grows upwards from the origin."""
-    return path(symmetric(f"M0 0C{num(-width)} {num(-0.3 * length)} {num(-0.7 * width)} {num(-0.7 * length)} 0 {num(-length)}"), **attributes)
+    return path(
+        symmetric(f"M0 0C{num(-width)} {num(-0.3 * length)} {num(-0.7 * width)} {num(-0.7 * length)} 0 {num(-length)}"),
+        **attributes,
+    )

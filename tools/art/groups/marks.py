@@ -12,6 +12,8 @@ def generate():
     for shade, (colour, strength) in SHADES.items():
         marks = {suit.capitalize(): pip(suit, 0, 0, 72, fill=colour, fill_opacity=strength) for suit in SUITS}
         marks["Mazzo"] = path(ARROW, fill=colour, fill_opacity=strength)
-        marks["Frame"] = outline(1.5, fill=colour, fill_opacity=0.08, stroke=colour, stroke_opacity=strength, stroke_width=3)
+        marks["Frame"] = outline(
+            1.5, fill=colour, fill_opacity=0.08, stroke=colour, stroke_opacity=strength, stroke_width=3
+        )
         for name, drawing in marks.items():
             yield f"Seed/{name}_{shade}.svg", card_document(drawing)

@@ -14,13 +14,22 @@ def tile(motifs):
         for column in range(TILE // CELL + row % 2):
             slot = column % len(motifs)
             x, y = CELL * (column + (0 if row % 2 else 0.5)), CELL * (row + 0.5)
-            drawings.append(place(x, y, motifs[(slot + (0, 2, 3, 1)[row]) % len(motifs)], rotate=TILTS[(slot + 3 * row) % len(TILTS)]))
-        drawings += [circle(CELL * (column + row % 2 / 2), CELL * (row + 0.5), 0.8) for column in range(TILE // CELL + 1)]
+            drawings.append(
+                place(
+                    x, y, motifs[(slot + (0, 2, 3, 1)[row]) % len(motifs)], rotate=TILTS[(slot + 3 * row) % len(TILTS)]
+                )
+            )
+        drawings += [
+            circle(CELL * (column + row % 2 / 2), CELL * (row + 0.5), 0.8) for column in range(TILE // CELL + 1)
+        ]
     return document(TILE, TILE, pen(*drawings))
 
 
 def close_up(motifs):
-    cells = [place(CELL * (i % 2 + 0.5), CELL * (i // 2 + 0.5), motif, rotate=TILTS[i], scale=1.1) for i, motif in enumerate(motifs)]
+    cells = [
+        place(CELL * (i % 2 + 0.5), CELL * (i // 2 + 0.5), motif, rotate=TILTS[i], scale=1.1)
+        for i, motif in enumerate(motifs)
+    ]
     return document(2 * CELL, 2 * CELL, pen(*cells))
 
 
