@@ -23,6 +23,8 @@ inline constexpr std::chrono::milliseconds kTickInterval{250};
 struct Options {
     /// The folder of the database; created when missing.
     QString dataDirectory;
+    /// The file of prepared deals (deals::kDatabaseFileName in the resources).
+    QString dealDatabase;
     /// The members of a settings file (docs/server.md). Whatever is absent keeps its default.
     QJsonObject settings;
     /// True inside the game, where the simulated store may credit its products.
