@@ -37,6 +37,11 @@ class Clip:
         return self.measure(signal) + dsp.decibels(self.gain)
 
 
+def soundtrack(number, piece, gain):
+    path = f"Soundtracks/track_{number}"
+    return Clip(path, piece.render, gain, MUSIC_LOUDNESS, True, dsp.overall_loudness, piece.quality)
+
+
 CLIPS = [
     Clip("Sounds/card-slide", effects.card_slide, 1, -29),
     Clip("Sounds/card-place", effects.card_place, 1, -29),
@@ -53,10 +58,7 @@ CLIPS = [
     Clip("Sounds/win-coin-cash-reg", effects.cash_register, 0.5, -24),
     Clip("Sounds/ricerca-avversario", effects.opponent_search, 0.05, -33, loops=True),
     Clip("Sounds/sfida-iniziata", effects.opponent_found, 0.2, -25),
-    *(
-        Clip(f"Soundtracks/track_{number}", piece.render, gain, MUSIC_LOUDNESS, True, dsp.overall_loudness, quality=2)
-        for number, (piece, gain) in enumerate(SOUNDTRACKS, 1)
-    ),
+    *(soundtrack(number, piece, gain) for number, (piece, gain) in enumerate(SOUNDTRACKS, 1)),
 ]
 
 

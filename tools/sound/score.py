@@ -111,6 +111,7 @@ class Piece:
     wet: float = 0.35
     ambience: Callable = None
     ambience_level: float = -14
+    quality: int = 2  # Of the Vorbis encoding.
 
     def render(self):
         random = np.random.RandomState(len(self.chords))
