@@ -1,0 +1,134 @@
+// What every living thing in a scene shares: the life-cycle steps, timed calls and routines. Derive from
+// engine::Object for something without looks, or from ui::Element for a piece of interface.
+#pragma once
+
+#include "engine/Routine.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+class Behaviour {
+public:
+    Behaviour(const Behaviour&) = delete;
+    Behaviour& operator=(const Behaviour&) = delete;
+    virtual ~Behaviour();
+
+    virtual QObject& AsObject() = 0;
+
+    virtual void SetActive(bool active) = 0;
+    virtual bool IsActiveSelf() const = 0;
+
+    /// Active itself, under parents that all are.
+    virtual bool IsActiveInHierarchy() const = 0;
+
+    /// Destroys this and everything below it at the end of the frame, or of the frame `delay` seconds from now.
+    void Destroy(double delay = 0);
+    bool IsBeingDestroyed() const { return isDoomed; }
+
+    /// Calls `step`, a member or a callable, `delay` seconds from now: also while hidden, but not once destroyed.
+    template <class Step>
+    void Invoke(const QString& name, double delay, Step step) {
+        Schedule(name, delay, 0, Bind(std::move(step)));
+    }
+
+    template <class Step>
+    void InvokeRepeating(const QString& name, double delay, double period, Step step) {
+        Schedule(name, delay, period, Bind(std::move(step)));
+    }
+
+    void CancelInvoke(const QString& name);
+    void CancelInvoke();
+    bool IsInvoking(const QString& name) const;
+
+    /// Runs `routine` up to its first wait. It ends early when this behaviour is disabled or destroyed.
+    void StartCoroutine(Routine routine);
+    void StopAllCoroutines();
+
+    /// The nearest behaviours below this one.
+    virtual std::vector<Behaviour*> ChildBehaviours();
+
+    /// Brings this and everything below it to life. Called by whatever instantiates it.
+    void EnterScene();
+
+    /// Runs the steps that a change of activity calls for, here and below, parents first.
+    void SyncActivation();
+
+protected:
+    Behaviour() = default;
+
+    /// Once, at the first activation; for something made active, before its creator gets it back.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    /// Once, before the first update, so the creator can hand over data after Awake.
+    virtual void Start() {}
+    virtual void Update() {}
+    /// Fifty times a second, whatever the frame rate.
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    /// Only for a behaviour that has woken.
+    virtual void OnDestroy() {}
+
+private:
+    friend class Scheduler;
+
+    template <class Step>
+    std::function<void()> Bind(Step step) {
+        return step;
+    }
+
+    template <class Result, class Self>
+    std::function<void()> Bind(Result (Self::*step)()) {
+        return [self = static_cast<Self*>(this), step] { (self->*step)(); };
+    }
+
+    template <class Result, class Self>
+    std::function<void()> Bind(Result (Self::*step)() const) {
+        return [self = static_cast<Self*>(this), step] { (self->*step)(); };
+    }
+
+    void Schedule(const QString& name, double delay, double period, std::function<void()> step);
+    void Register();
+    void Enable();
+    void Disable();
+    void LeaveScene();
+    void StepRoutines();
+    void StepRoutine(const std::shared_ptr<Routine>& routine);
+
+    std::vector<std::shared_ptr<Routine>> routines;
+    bool isInScene = false;
+    bool isAwake = false;
+    bool isEnabled = false;
+    bool hasStarted = false;
+    bool isDoomed = false;
+    bool hasLeftScene = false;
+};
+
+/// Every enabled behaviour, oldest first.
+std::vector<Behaviour*> ActiveBehaviours();
+
+template <class T>
+std::vector<T*> FindAll() {
+    std::vector<T*> found;
+    for (Behaviour* behaviour : ActiveBehaviours())
+        if (T* match = dynamic_cast<T*>(behaviour))
+            found.push_back(match);
+    return found;
+}
+
+/// The oldest active T, or the one with that object name; null when there is none.
+template <class T>
+T* Find(const QString& name = {}) {
+    for (T* candidate : FindAll<T>())
+        if (name.isEmpty() || candidate->objectName() == name)
+            return candidate;
+    return nullptr;
+}
+
+} // namespace engine

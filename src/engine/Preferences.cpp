@@ -1,0 +1,63 @@
+#include "engine/Preferences.h"
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+#include <QFile>
+#include <QJsonDocument>
+
+namespace engine {
+
+Preferences::Preferences(QString path) : path(std::move(path)) {
+    if (!QFile::exists(this->path))
+        return;
+    const auto document = QJsonDocument::fromJson(ReadFile(this->path).value_or(QByteArray()));
+    if (document.isObject())
+        values = document.object();
+    else
+        SetDamagedFileAside();
+}
+
+Preferences::~Preferences() {
+    Save();
+}
+
+QString Preferences::GetString(const QString& key, const QString& fallback) const {
+    return values.value(key).toString(fallback);
+}
+
+int Preferences::GetInt(const QString& key, int fallback) const {
+    return values.value(key).toInt(fallback);
+}
+
+float Preferences::GetFloat(const QString& key, float fallback) const {
+    return static_cast<float>(values.value(key).toDouble(fallback));
+}
+
+void Preferences::DeleteAll() {
+    values = {};
+    hasChanges = true;
+}
+
+void Preferences::Set(const QString& key, const QJsonValue& value) {
+    if (values.value(key) == value)
+        return;
+    values.insert(key, value);
+    hasChanges = true;
+}
+
+void Preferences::Save() {
+    if (std::exchange(hasChanges, false) && mayWrite)
+        WriteFile(path, QJsonDocument(values).toJson());
+}
+
+void Preferences::SetDamagedFileAside() {
+    QString aside = path + ".damaged";
+    for (int number = 2; QFile::exists(aside); ++number)
+        aside = QString("%1.damaged-%2").arg(path).arg(number);
+    mayWrite = QFile::rename(path, aside);
+    LogWarning(mayWrite ? "The preferences are damaged, so the defaults apply. The old file is now " + aside
+                        : "The preferences cannot be read, so the defaults apply and nothing is saved to " + path);
+}
+
+} // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/Runtime.h"
+
+#include "engine/Clock.h"
+#include "engine/Mixer.h"
+#include "engine/Preferences.h"
+#include "engine/Scenes.h"
+#include "engine/Scheduler.h"
+#include "engine/Screen.h"
+#include "engine/Window.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QTimer>
+
+namespace engine {
+namespace {
+
+/// After a stall the game loses time instead of making one huge step.
+constexpr double kLongestFrameSeconds = 0.25;
+
+bool HasGraphicsProcessor() {
+    return !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty();
+}
+
+} // namespace
+
+struct Runtime::Services {
+    explicit Services(const RuntimeConfig& config)
+        : clock(config.startDate), preferences(QDir(config.dataDir).filePath("preferences.json")),
+          mixer(config.isAudible), screen(config.screen), window(screen) {}
+
+    Clock clock;
+    Preferences preferences;
+    Mixer mixer;
+    Screen screen;
+    Scheduler scheduler;
+    QQmlEngine qml;
+    Window window;
+    Scenes scenes;
+    QTimer frameTimer;
+};
+
+Runtime::Runtime(const RuntimeConfig& config) : dataDir(config.dataDir), services(std::make_unique<Services>(config)) {
+    QGuiApplication::setFont(QFont("Inter"));
+    Qml().addImportPath(":/qml");
+    Window& window = MainWindow();
+    window.OnBackKey.Add(&window, [this] { wasBackPressed = true; });
+    window.OnFocusChanged.Add(&window, [this](bool hasFocus) { OnFocusChanged(hasFocus); });
+}
+
+Runtime::~Runtime() {
+    ShutDown();
+}
+
+void Runtime::ConfigureGraphics() {
+    // The threaded loop would bring an animation driver of its own, and with it a second clock.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND") && !HasGraphicsProcessor())
+        qputenv("QT_QUICK_BACKEND", "software");
+}
+
+void Runtime::Step(double seconds) {
+    services->clock.Advance(seconds);
+    services->scheduler.StartNewcomers();
+    OnFrameStart();
+    services->scheduler.RunUpdates();
+    OnLateUpdate();
+    services->clock.AdvanceAnimations();
+    wasBackPressed = false;
+
+    services->scheduler.DestroyDue();
+    services->scenes.FinishLoad();
+    // What this frame created is filled in before it is first drawn.
+    services->scheduler.StartNewcomers();
+    OnFrameEnd();
+    services->preferences.Save();
+}
+
+void Runtime::RunInRealTime() {
+    QElapsedTimer sinceLastFrame;
+    sinceLastFrame.start();
+    QTimer& timer = services->frameTimer;
+    timer.callOnTimeout([this, sinceLastFrame]() mutable {
+        const double seconds = static_cast<double>(sinceLastFrame.nsecsElapsed()) / 1e9;
+        sinceLastFrame.start();
+        Step(std::min(seconds, kLongestFrameSeconds));
+    });
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.start(static_cast<int>(kFrameSeconds * 1000));
+}
+
+void Runtime::ShutDown() {
+    services->frameTimer.stop();
+    services->scenes.DestroyEverything();
+    services->preferences.Save();
+}
+
+QQmlEngine& Runtime::Qml() const {
+    return services->qml;
+}
+
+Window& Runtime::MainWindow() const {
+    return services->window;
+}
+
+bool WasBackPressed() {
+    return Runtime::Current().WasBackPressed();
+}
+
+void Quit() {
+    Runtime::Current().OnQuitRequested();
+}
+
+} // namespace engine

@@ -1,0 +1,37 @@
+// The queue behind Behaviour::Invoke: named calls that fire in due order.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <map>
+
+namespace engine {
+
+class Behaviour;
+
+class TimedCalls {
+public:
+    /// A `period` of 0 means once.
+    void Add(const Behaviour& owner, const QString& name, double delay, double period, std::function<void()> step);
+    void Cancel(const Behaviour& owner, const QString& name);
+    void CancelAll(const Behaviour& owner);
+    bool IsPending(const Behaviour& owner, const QString& name) const;
+
+    /// Fires what is due. Repeating calls catch up; calls added meanwhile wait for the next round.
+    void FireDue();
+
+private:
+    struct Call {
+        const Behaviour* owner;
+        QString name;
+        double period;
+        std::function<void()> step;
+        quint64 round;
+    };
+
+    std::multimap<double, Call> calls;
+    quint64 round = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/Window.h"
+
+#include "engine/Screen.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QScreen>
+
+namespace engine {
+namespace {
+
+constexpr int kSmallestSide = 200;
+
+} // namespace
+
+Window::Window(Screen& screen) : logicalScreen(screen), stage(new QQuickItem(contentItem())) {
+    setColor(Qt::black);
+    setMinimumSize({kSmallestSide, kSmallestSide});
+    resize(screen.Size());
+    stage->setTransformOrigin(QQuickItem::TopLeft);
+    stage->setClip(true);
+    connect(&screen, &Screen::resized, this, &Window::PlaceStage);
+    PlaceStage();
+}
+
+void Window::Turn() {
+    QSize turned = size().transposed();
+    // The monitor would cut a window that is too tall, and change its shape. Without a monitor nothing does.
+    const QSize room = screen()->availableSize();
+    if (QGuiApplication::platformName() != "offscreen" && turned.boundedTo(room) != turned)
+        turned.scale(room * 0.92, Qt::KeepAspectRatio);
+    showNormal();
+    resize(turned);
+}
+
+bool Window::event(QEvent* event) {
+    const bool isHandled = QQuickWindow::event(event);
+    if (event->type() == QEvent::Resize && !size().isEmpty())
+        logicalScreen.FitInto(QSizeF(size()) * devicePixelRatio());
+    else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        OnFocusChanged(event->type() == QEvent::FocusIn);
+    return isHandled;
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+    const bool isBack = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back;
+    const bool isTurn = event->keyCombination() == (Qt::ControlModifier | Qt::Key_R);
+    if (!isBack && !isTurn)
+        QQuickWindow::keyPressEvent(event);
+    else if (event->isAutoRepeat())
+        event->accept();
+    else if (isBack)
+        OnBackKey();
+    else
+        Turn();
+}
+
+void Window::PlaceStage() {
+    const double scale = logicalScreen.PixelScale() / devicePixelRatio();
+    const QSizeF spare = QSizeF(size()) - QSizeF(logicalScreen.Size()) * scale;
+    stage->setScale(scale);
+    stage->setPosition(QPoint(qRound(spare.width() / 2), qRound(spare.height() / 2)));
+    stage->setSize(logicalScreen.Size());
+}
+
+} // namespace engine

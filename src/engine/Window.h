@@ -1,0 +1,38 @@
+// The desktop window: shows the logical screen scaled and centred, and turns keys and focus into a phone's.
+#pragma once
+
+#include "engine/Event.h"
+
+#include <QQuickWindow>
+
+namespace engine {
+
+class Screen;
+
+class Window : public QQuickWindow {
+    Q_OBJECT
+
+public:
+    explicit Window(Screen& screen);
+
+    /// The parent of everything shown, as large as the logical screen.
+    QQuickItem& Stage() const { return *stage; }
+
+    /// Swaps width and height, as turning a phone does.
+    void Turn();
+
+    Event<> OnBackKey;
+    Event<bool> OnFocusChanged;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void PlaceStage();
+
+    Screen& logicalScreen;
+    QQuickItem* stage;
+};
+
+} // namespace engine

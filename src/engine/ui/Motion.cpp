@@ -1,0 +1,81 @@
+#include "engine/ui/Motion.h"
+
+#include "engine/Clock.h"
+#include "engine/Runtime.h"
+
+#include <QEasingCurve>
+
+#include <private/qquicktranslate_p.h>
+
+#include <cmath>
+
+namespace ui {
+
+Motion::Motion(QObject* parent) : QObject(parent) {}
+
+void Motion::SetTarget(QQuickItem* item) {
+    target = item;
+    delete std::exchange(slide, nullptr);
+    emit settingsChanged();
+}
+
+void Motion::Open() {
+    Begin(State::Opening, state == State::Closed ? 0 : progress);
+    OnOpenStart();
+}
+
+void Motion::Close() {
+    Begin(State::Closing, progress);
+    OnCloseStart();
+}
+
+void Motion::Begin(State moving, double start) {
+    state = moving;
+    startProgress = start;
+    elapsed = 0;
+    Show(start);
+    engine::Runtime::Current().OnLateUpdate.Add(this, &Motion::Advance);
+}
+
+void Motion::Advance() {
+    elapsed += engine::DeltaTime();
+    if (state == State::Open) {
+        if (elapsed >= autoCloseDelay.value_or(0))
+            Close();
+    } else if (elapsed < duration) {
+        const double eased = QEasingCurve(QEasingCurve::OutCubic).valueForProgress(elapsed / duration);
+        Show(std::lerp(startProgress, state == State::Opening ? 1.0 : 0.0, eased));
+    } else {
+        Finish();
+    }
+}
+
+void Motion::Finish() {
+    const bool hasOpened = state == State::Opening;
+    state = hasOpened ? State::Open : State::Closed;
+    elapsed = 0;
+    Show(hasOpened ? 1 : 0);
+    if (!hasOpened || !autoCloseDelay)
+        engine::Runtime::Current().OnLateUpdate.Remove(this);
+    (hasOpened ? OnOpenEnd : OnCloseEnd)();
+}
+
+void Motion::Show(double value) {
+    progress = value;
+    if (target) {
+        target->setOpacity(std::lerp(closedOpacity, 1.0, progress));
+        if (closedScale != 1)
+            target->setScale(std::lerp(closedScale, 1.0, progress));
+        if (!slide && !closedOffset.isNull()) {
+            slide = new QQuickTranslate(this);
+            slide->appendToItem(target);
+        }
+    }
+    if (slide) {
+        slide->setX(closedOffset.x() * (1 - progress));
+        slide->setY(closedOffset.y() * (1 - progress));
+    }
+    emit progressChanged();
+}
+
+} // namespace ui
