@@ -21,7 +21,8 @@ bool IsWebAddress(const QUrl& url) {
 void DownloadImage(const QUrl& url, const Callback<const Sprite&>& done) {
     QQmlEngine& qml = Runtime::Current().Qml();
     if (!IsWebAddress(url)) {
-        QMetaObject::invokeMethod(&qml, [done] { done({}); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &qml, [done] { done({}); }, Qt::QueuedConnection);
         return;
     }
 

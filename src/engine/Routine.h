@@ -9,6 +9,9 @@
 // It does nothing until a behaviour starts it or another routine awaits it. Take parameters by value.
 #pragma once
 
+// Before <coroutine>, which moc cannot read as the first standard header.
+#include <QtGlobal>
+
 #include <coroutine>
 #include <exception>
 #include <utility>

@@ -28,9 +28,8 @@ void Scheduler::Forget(Behaviour& behaviour) {
 
 std::vector<Behaviour*> Scheduler::Active() const {
     std::vector<Behaviour*> active;
-    std::ranges::copy_if(behaviours, std::back_inserter(active), [](Behaviour* each) {
-        return each && !each->hasLeftScene && each->IsActiveInHierarchy();
-    });
+    std::ranges::copy_if(behaviours, std::back_inserter(active),
+                         [](Behaviour* each) { return each && !each->hasLeftScene && each->IsActiveInHierarchy(); });
     return active;
 }
 

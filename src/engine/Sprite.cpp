@@ -118,9 +118,10 @@ QImage Sprite::Render(QSize pixels, const QColor& tint) const {
     if (!source || pixels.isEmpty())
         return {};
     static QCache<QString, QImage> cache(kCacheBytes);
-    const QString key = source->cacheKey + QString::asprintf("|%g,%g,%g,%g|%dx%d|%x|", region.x(), region.y(),
-                                                             region.width(), region.height(), pixels.width(),
-                                                             pixels.height(), tint.rgba()) + element;
+    const QString key = source->cacheKey +
+                        QString::asprintf("|%g,%g,%g,%g|%dx%d|%x|", region.x(), region.y(), region.width(),
+                                          region.height(), pixels.width(), pixels.height(), tint.rgba()) +
+                        element;
     if (const QImage* known = cache.object(key))
         return *known;
     if (Size().isEmpty())

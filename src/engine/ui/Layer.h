@@ -1,4 +1,5 @@
-// The `z` of the things at the top of a scene, back to front: `z: Layer.Dialogs`. Within a layer the newest is in front.
+// The `z` of the things at the top of a scene, back to front: `z: Layer.Dialogs`. Within a layer the newest is in
+// front.
 #pragma once
 
 #include <QObject>

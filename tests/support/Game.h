@@ -1,0 +1,22 @@
+// The real app under the driver: offscreen, on the stepped clock, with the embedded server and its own data folder.
+#pragma once
+
+#include "support/Driver.h"
+
+namespace app {
+class App;
+}
+
+namespace test {
+
+/// Starts at the first scene. The game's statics live as long as the process, so a test makes one; see Installation.
+class Game : public Driver {
+public:
+    explicit Game(const Setup& setup = {});
+    ~Game() override;
+
+private:
+    std::unique_ptr<app::App> app;
+};
+
+} // namespace test

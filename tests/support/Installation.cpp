@@ -1,0 +1,42 @@
+#include "support/Installation.h"
+
+#include "engine/Files.h"
+
+#include <QDir>
+
+namespace test {
+namespace {
+
+constexpr int kSecondsBetweenRuns = 3600;
+
+} // namespace
+
+Installation::Installation(Setup initial) : setup(std::move(initial)) {
+    setup.dataDir = folder.filePath("data");
+    QDir().mkpath(setup.dataDir);
+}
+
+void Installation::Run(const Play& play) {
+    if (!Launch(play).Join())
+        throw std::runtime_error("a run of the game failed");
+}
+
+ChildProcess Installation::Launch(const Play& play) {
+    const Setup thisRun = setup;
+    setup.date = setup.date.addSecs(kSecondsBetweenRuns);
+    ++setup.seed;
+    return ChildProcess([&] {
+        Game game(thisRun);
+        play(game);
+    });
+}
+
+void Installation::Remember(const QString& name, const QString& value) const {
+    engine::WriteFile(folder.filePath(name + ".note"), value.toUtf8());
+}
+
+QString Installation::Recall(const QString& name) const {
+    return QString::fromUtf8(engine::ReadFile(folder.filePath(name + ".note")).value_or(QByteArray()));
+}
+
+} // namespace test
