@@ -17,6 +17,7 @@ Fixture {
 
     Text { id: title; text: "unset" }
     Button { id: button; y: 40; text: "Press" }
+    Button { id: breaker; x: 200; onClicked: fixture.Break() }
     TextField { id: field; y: 100; width: 200 }
     Rect { id: corner; anchorMin: Qt.point(1, 0); anchorMax: Qt.point(1, 0); pivot: Qt.point(1, 0); sizeDelta: Qt.size(50, 30) }
     Picture { id: picture; y: 200; width: 100; height: 100 }

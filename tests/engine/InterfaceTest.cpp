@@ -27,6 +27,8 @@ class Fixture : public ui::Canvas {
     Q_OBJECT
 
 public:
+    Q_INVOKABLE void Break() { throw std::runtime_error("broken"); }
+
     ui::Text title{this, "title"};
     ui::Button button{this, "button"};
     ui::InputField field{this, "field"};
@@ -73,7 +75,7 @@ TEST_F(Interface, AMissingIdIsReportedWhenTheLayoutLoads) {
     driver.ExpectProblem("no fitting widget");
     driver.ExpectProblem("missing widget title");
     ui::Instantiate("EmptyFixture");
-    EXPECT_TRUE(driver.Log().join('\n').contains("id \"title\""));
+    EXPECT_TRUE(driver.Log().join('\n').contains("id title"));
 }
 
 TEST_F(Interface, AClickReachesOnlyAVisibleEnabledUncoveredButton) {
@@ -90,6 +92,13 @@ TEST_F(Interface, AClickReachesOnlyAVisibleEnabledUncoveredButton) {
 
     driver.Type("field", "Grüße");
     EXPECT_EQ(screen->field.GetText(), "Grüße");
+}
+
+TEST_F(Interface, AnExceptionInAnInvokableIsLoggedAndTheScreenGoesOn) {
+    driver.ExpectProblem("broken");
+    driver.Click("breaker");
+    driver.Click("breaker");
+    EXPECT_EQ(driver.Log().count("broken"), 2);
 }
 
 TEST_F(Interface, QmlAnimationsAndTimersRunOnTheGameClock) {

@@ -53,11 +53,13 @@ TEST(Resources, AMissingOrEscapingPathGivesNone) {
 }
 
 TEST(HtmlColor, AlphaComesLast) {
-    const std::pair<const char*, std::optional<QColor>> cases[] = {
-        {"#15A975", QColor(0x15, 0xA9, 0x75)}, {"#11223380", QColor(0x11, 0x22, 0x33, 0x80)},
-        {"#f008", QColor(255, 0, 0, 0x88)},    {"white", QColor(Qt::white)},
-        {"#12345", std::nullopt},              {"#GG0000", std::nullopt},
-        {"", std::nullopt}};
+    const std::pair<const char*, std::optional<QColor>> cases[] = {{"#15A975", QColor(0x15, 0xA9, 0x75)},
+                                                                   {"#11223380", QColor(0x11, 0x22, 0x33, 0x80)},
+                                                                   {"#f008", QColor(255, 0, 0, 0x88)},
+                                                                   {"white", QColor(Qt::white)},
+                                                                   {"#12345", std::nullopt},
+                                                                   {"#GG0000", std::nullopt},
+                                                                   {"", std::nullopt}};
     for (const auto& [text, color] : cases)
         EXPECT_EQ(engine::ParseHtmlColor(text), color) << text;
 }
@@ -88,7 +90,8 @@ TEST(Download, GivesAPictureOnlyForAWebAddressThatServesAReasonableOne) {
         std::optional<engine::Sprite> result;
         engine::DownloadImage(url, {&server, [&](const engine::Sprite& sprite) { result = sprite; }});
         EXPECT_FALSE(result) << "answered at once";
-        driver.WaitUntil("the download", [&] { return result.has_value(); }, 300);
+        driver.WaitUntil(
+            "the download", [&] { return result.has_value(); }, 300);
         return result.value();
     };
 

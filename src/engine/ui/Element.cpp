@@ -40,7 +40,7 @@ void CollectElements(const QQuickItem& item, std::vector<Element*>& found) {
 
 } // namespace
 
-Element::Element(QQuickItem* parent) : QQuickItem(parent) {}
+Element::Element(QQuickItem* parent) : GuardedItem(parent) {}
 
 void Element::SetActive(bool active) {
     ui::SetActive(*this, active);

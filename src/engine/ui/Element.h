@@ -4,14 +4,13 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
-
-#include <QQuickItem>
+#include "engine/ui/GuardedItem.h"
 
 namespace ui {
 
 class Handle;
 
-class Element : public QQuickItem, public engine::Behaviour {
+class Element : public GuardedItem, public engine::Behaviour {
     Q_OBJECT
     QML_ELEMENT
 
