@@ -21,5 +21,6 @@ Rectangle {
         source: backdrop.pattern || "Interface/suits"
         color: backdrop.pattern ? Theme.patternTint : Theme.alpha(Theme.topBar, 0.2)
         fillMode: Picture.Tile
+        tileSize: backdrop.pattern ? 224 : 160
     }
 }

@@ -3,6 +3,8 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 
+#include "engine/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "widgets/Ground.h"
 
 namespace widgets {
@@ -13,6 +15,8 @@ Box::Box(QQuickItem* parent) : QQuickItem(parent) {
                               &Box::radiusChanged, &Box::lipChanged}) {
         connect(this, signal, this, &QQuickItem::update);
     }
+    connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::update);
+    connect(&engine::Screen::Current(), &engine::Screen::resized, this, &QQuickItem::update);
     connect(this, &Box::colorChanged, this, [this] { Ground::Of(*this).SetPaint(color); });
 }
 
@@ -23,9 +27,9 @@ void Box::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 QSGNode* Box::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
-    const qreal pixelsPerUnit = mapRectToScene(QRectF(0, 0, 1, 1)).width();
+    const qreal pixelsPerUnit = ui::PixelsPerUnit(*this);
     const QSize pixels = (size() * pixelsPerUnit).toSize();
-    if (pixels.isEmpty() || (color.alpha() == 0 && borderWidth <= 0 && !endColor.isValid())) {
+    if (!isVisible() || pixels.isEmpty() || (color.alpha() == 0 && borderWidth <= 0 && !endColor.isValid())) {
         delete oldNode;
         return nullptr;
     }

@@ -1,5 +1,7 @@
 #include "widgets/Cells.h"
 
+#include "engine/ui/Element.h"
+
 #include <algorithm>
 
 namespace widgets {
@@ -11,13 +13,10 @@ Cells::Cells(QQuickItem* parent) : QQuickItem(parent) {
 }
 
 void Cells::forceLayout() {
-    // While hidden, every child counts as hidden too.
-    if (!isVisible())
-        return;
-
     const QList<QQuickItem*> cells = ShownChildren();
     const int perRow = ColumnCount();
-    const qreal cellWidth = std::max(0.0, (width() - spacing * (perRow - 1)) / perRow);
+    const qreal across = columnSpacing < 0 ? spacing : columnSpacing;
+    const qreal cellWidth = std::max(0.0, (width() - across * (perRow - 1)) / perRow);
     qreal top = 0;
     qreal bottom = 0;
     for (int index = 0; index < cells.size(); ++index) {
@@ -28,7 +27,7 @@ void Cells::forceLayout() {
         cell.setWidth(cellWidth);
         if (aspect > 0)
             cell.setHeight(cellWidth / aspect);
-        cell.setPosition({column * (cellWidth + spacing), top});
+        cell.setPosition({column * (cellWidth + across), top});
         bottom = std::max(bottom, top + cell.height());
     }
     setImplicitHeight(bottom);
@@ -49,12 +48,12 @@ void Cells::itemChange(ItemChange change, const ItemChangeData& data) {
 }
 
 void Cells::updatePolish() {
-    forceLayout();
+    if (isVisible()) forceLayout();
 }
 
 QList<QQuickItem*> Cells::ShownChildren() const {
     QList<QQuickItem*> shown = childItems();
-    shown.removeIf([](const QQuickItem* child) { return !child->isVisible() || child->inherits("QQuickRepeater"); });
+    shown.removeIf([](const QQuickItem* child) { return !ui::IsActiveSelf(*child) || child->inherits("QQuickRepeater"); });
     return shown;
 }
 

@@ -15,6 +15,8 @@ class Cells : public QQuickItem {
     // A cell's width over its height. At 0 each child keeps its own height.
     Q_PROPERTY(qreal aspect MEMBER aspect NOTIFY rulesChanged)
     Q_PROPERTY(qreal spacing MEMBER spacing NOTIFY rulesChanged)
+    // The gap between columns, when it is not to be `spacing`.
+    Q_PROPERTY(qreal columnSpacing MEMBER columnSpacing NOTIFY rulesChanged)
     Q_PROPERTY(int count READ Count NOTIFY countChanged)
 
 public:
@@ -41,6 +43,7 @@ private:
     qreal minCellWidth = 0;
     qreal aspect = 0;
     qreal spacing = 8;
+    qreal columnSpacing = -1;
     int count = 0;
 };
 

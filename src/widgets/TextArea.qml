@@ -9,6 +9,7 @@ FieldFace {
 
     property alias text: editor.text
     property alias placeholderText: editor.placeholderText
+    property int maximumLength: 32767
 
     Layout.fillWidth: true
     implicitWidth: 200
@@ -44,6 +45,7 @@ FieldFace {
             selectByMouse: true
             selectionColor: Theme.alpha(Theme.button, 0.5)
             selectedTextColor: color
+            onLengthChanged: if (length > field.maximumLength) remove(field.maximumLength, length)
         }
     }
 }
