@@ -48,12 +48,14 @@ void Cells::itemChange(ItemChange change, const ItemChangeData& data) {
 }
 
 void Cells::updatePolish() {
-    if (isVisible()) forceLayout();
+    if (isVisible())
+        forceLayout();
 }
 
 QList<QQuickItem*> Cells::ShownChildren() const {
     QList<QQuickItem*> shown = childItems();
-    shown.removeIf([](const QQuickItem* child) { return !ui::IsActiveSelf(*child) || child->inherits("QQuickRepeater"); });
+    shown.removeIf(
+        [](const QQuickItem* child) { return !ui::IsActiveSelf(*child) || child->inherits("QQuickRepeater"); });
     return shown;
 }
 

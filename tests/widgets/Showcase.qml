@@ -1,10 +1,10 @@
 // Every widget of the kit in each of its states, a page at a time.
 import QtQuick
 import QtQuick.Layouts
-import Rendello.Engine
+import Rendello.Engine as Engine
 import Rendello.Widgets
 
-Item {
+Engine.Canvas {
     id: showcase
 
     property string page: "buttons"
