@@ -242,7 +242,7 @@ OCEAN_DRIFT = Piece(
     wet=0.6,
     ambience=ambiences.waves,
     ambience_level=-5,
-    quality=6,  # No attack at the seam hides the coding noise there.
+    quality=4,  # No attack at the seam hides the coding noise there.
 )
 
 # G minor, turning to its relative major: a waltz.

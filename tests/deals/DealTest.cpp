@@ -1,0 +1,60 @@
+#include "deals/Deal.h"
+#include "deals/DealPool.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kOrderedDeal = deals::FormatDeal(deals::OrderedDeck());
+
+QString WithLastCard(const QString& name) {
+    return kOrderedDeal.section('|', 0, -2) + '|' + name;
+}
+
+TEST(Deal, ReadsNamesInOrderAndSkipsEmptyPieces) {
+    const auto deck = deals::ParseDeal('|' + QString(kOrderedDeal).replace("|fiori", "||fiori") + '|');
+    ASSERT_EQ(deck, deals::OrderedDeck());
+    EXPECT_EQ(deals::ParseCardName("picche12"), (deals::Card{deals::Suit::Spades, 12}));
+    EXPECT_EQ(deals::ParseCardName("quadri1"), (deals::Card{deals::Suit::Diamonds, 1}));
+}
+
+TEST(Deal, RefusesAnythingButEachCardOnce) {
+    for (const char* last : {"", "cuori1", "picche13|picche13", "picche14", "picche0", "picche013", "spades13"})
+        EXPECT_FALSE(deals::IsValidDeal(WithLastCard(last))) << last;
+    EXPECT_TRUE(deals::IsValidDeal(WithLastCard("picche13")));
+}
+
+TEST(DealPool, ReportsAMissingFileWithoutCreatingIt) {
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("missing.sqlite");
+    const deals::DealPool pool(file);
+    EXPECT_TRUE(pool.Error().contains(file));
+    EXPECT_FALSE(pool.Find(1, 0));
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST(DealPool, ServesOnlyTheSoundRowsOfADamagedDatabase) {
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("damaged.sqlite");
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", file);
+        database.setDatabaseName(file);
+        ASSERT_TRUE(database.open());
+        QSqlQuery query(database);
+        ASSERT_TRUE(query.exec("CREATE TABLE Sequences_2 (ID TEXT, Cards TEXT)"));
+        const QString rows = "('0', ' %1 '), ('1', '%1'), ('1', '%1'), ('2', 'cuori1')";
+        ASSERT_TRUE(query.exec("INSERT INTO Sequences_2 VALUES " + rows.arg(kOrderedDeal)));
+    }
+    QSqlDatabase::removeDatabase(file);
+
+    const deals::DealPool pool(file);
+    EXPECT_FALSE(pool.Error().isEmpty());
+    EXPECT_EQ(pool.Find(2, 0), kOrderedDeal);
+    for (const auto& [level, id] : {std::pair{2, 1}, {2, 2}, {2, 3}, {1, 0}, {0, 0}, {5, 0}})
+        EXPECT_FALSE(pool.Find(level, id)) << "level " << level << ", id " << id;
+}
+
+} // namespace
