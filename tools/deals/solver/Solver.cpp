@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 #include <queue>
+#include <tuple>
 #include <unordered_set>
 
 namespace solver {
@@ -21,11 +22,12 @@ struct Node {
 
 struct Candidate {
     int distance = 0;
+    int taps = 0;
     std::size_t node = 0;
 
-    /// The queue serves its greatest entry: the nearest to a win, and among those the latest found.
+    /// The queue serves its greatest entry: the nearest to a win, then the fewest taps, then the latest found.
     bool operator<(const Candidate& other) const {
-        return distance != other.distance ? distance > other.distance : node < other.node;
+        return std::tie(other.distance, other.taps, node) < std::tie(distance, taps, other.node);
     }
 };
 
@@ -56,7 +58,7 @@ std::optional<Line> Solve(const deals::Deck& deck, Draw draw) {
             const Position next = node.position.After(step);
             if (!seen.insert(next.Fingerprint()).second)
                 continue;
-            open.push({next.Distance(), nodes.size()});
+            open.push({next.Distance(), step.taps, nodes.size()});
             nodes.push_back({next, &node, step});
         }
     }
