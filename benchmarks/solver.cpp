@@ -1,8 +1,8 @@
 // Solves every prepared deal once and reports the spread of the times, and how long the winning lines are.
 
+#include "solver/Solver.h"
 #include "deals/DealPool.h"
 #include "engine/Resources.h"
-#include "solver/Solver.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
