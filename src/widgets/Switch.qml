@@ -6,7 +6,9 @@ import Rendello.Widgets
 T.Switch {
     id: control
 
-    property color color: checked ? Theme.button : Theme.alpha(Ground.ink, 0.28)
+    // For a choice between two things, neither of which is "off".
+    property bool neutral: false
+    property color color: checked || neutral ? Theme.button : Theme.alpha(Ground.ink, 0.28)
 
     implicitWidth: 54
     implicitHeight: Theme.touch
@@ -33,7 +35,7 @@ T.Switch {
 
             Icon {
                 anchors.centerIn: parent
-                visible: control.checked
+                visible: control.checked && !control.neutral
                 name: "check"
                 size: 16
             }

@@ -117,7 +117,7 @@ Engine.Canvas {
                         emptyText: "Nothing here yet."
                         emptyPicture: "Icons/messages"
 
-                        Cells {}
+                        Cells { id: emptyList }
                     }
                 }
             }
