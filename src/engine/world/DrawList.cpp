@@ -1,0 +1,137 @@
+#include "engine/world/DrawList.h"
+
+#include "engine/world/Camera.h"
+#include "engine/world/Graphic.h"
+
+#include <algorithm>
+
+namespace world {
+namespace {
+
+/// Things this close to the table are drawn as lying on it. Cards are stacked in z for the sake of rays, and a pile
+/// would otherwise lean outwards and need every card in a size of its own.
+constexpr float kTableThickness = 0.2f;
+constexpr float kNearestDistance = 0.1f;
+constexpr QSize kLargestRaster{4096, 4096};
+
+/// A graphic's rectangle in the world.
+struct Quad {
+    QVector3D centre;
+    QQuaternion rotation;
+    /// Negative along a mirrored axis.
+    QSizeF size;
+
+    bool IsUpright() const { return rotation.vector().lengthSquared() < 1e-10f && !size.isEmpty(); }
+};
+
+Quad QuadOf(const Graphic& graphic) {
+    const QRectF rect = graphic.LocalRect();
+    const QVector3D scale = graphic.WorldScale();
+    const QQuaternion rotation = graphic.Rotation();
+    QVector3D centre = graphic.Position() + rotation.rotatedVector(QVector3D(rect.center()) * scale);
+    if (std::abs(centre.z()) < kTableThickness)
+        centre.setZ(0);
+    return {centre, rotation, {rect.width() * scale.x(), rect.height() * scale.y()}};
+}
+
+/// The main camera's mapping from the world to the window's pixels.
+class Projection {
+public:
+    explicit Projection(const QRectF& viewPixels)
+        : view(viewPixels), focalLength(view.height() / Camera::Main().VisibleSize().height() * Camera::kDistance) {}
+
+    QSize PixelSize(const Quad& quad) const {
+        const QSizeF size = quad.size * PixelsPerUnit(quad);
+        return {qRound(std::abs(size.width())), qRound(std::abs(size.height()))};
+    }
+
+    QPointF PixelCentre(const Quad& quad) const {
+        return view.center() + QPointF(quad.centre.x(), -quad.centre.y()) * PixelsPerUnit(quad);
+    }
+
+    bool Sees(const Quad& quad) const {
+        if (quad.centre.z() + Camera::kDistance < kNearestDistance || PixelSize(quad).isEmpty())
+            return false;
+        const double reach = std::hypot(quad.size.width(), quad.size.height()) * PixelsPerUnit(quad);
+        return view.adjusted(-reach, -reach, reach, reach).contains(PixelCentre(quad));
+    }
+
+    QMatrix4x4 SnappedPlacement(const Quad& quad, const Graphic::Raster& raster) const {
+        const QPointF corner = PixelCentre(quad) - QRectF(raster.image.rect()).center();
+        QMatrix4x4 placement;
+        placement.translate(float(std::round(corner.x())), float(std::round(corner.y())));
+        return placement;
+    }
+
+    QMatrix4x4 FreePlacement(const Quad& quad, const Graphic::Raster& raster) const {
+        // Where the image's two axes and its corner lie, as seen from the camera.
+        const QVector3D right = quad.rotation.rotatedVector({float(quad.size.width() / raster.size.width()), 0, 0});
+        const QVector3D down = quad.rotation.rotatedVector({0, float(-quad.size.height() / raster.size.height()), 0});
+        const QVector3D centre = quad.centre - Camera::kPosition;
+        const QVector3D corner =
+            centre - (right * float(raster.image.width()) + down * float(raster.image.height())) / 2;
+
+        QMatrix4x4 placement;
+        placement.setColumn(0, Project(right / centre.z()));
+        placement.setColumn(1, Project(down / centre.z()));
+        placement.setColumn(3, Project(corner / centre.z()));
+        return placement;
+    }
+
+private:
+    double PixelsPerUnit(const Quad& quad) const { return focalLength / (quad.centre.z() + Camera::kDistance); }
+
+    QVector4D Project(QVector3D seen) const {
+        return {float(focalLength * seen.x() + view.center().x() * seen.z()),
+                float(-focalLength * seen.y() + view.center().y() * seen.z()), 0, seen.z()};
+    }
+
+    QRectF view;
+    double focalLength;
+};
+
+std::vector<Graphic*> FrontToBack() {
+    std::vector<Graphic*> graphics(Graphic::Active().begin(), Graphic::Active().end());
+    std::ranges::sort(graphics, std::greater(),
+                      [](const Graphic* graphic) { return std::pair(graphic->Depth(), graphic->Serial()); });
+    return graphics;
+}
+
+/// Keeps the shadows of a squared pack from adding up, and spares drawing its lower cards.
+bool IsCovered(const Quad& quad, const std::vector<Quad>& solidsAbove) {
+    constexpr float kTolerance = 1e-4f;
+    return quad.IsUpright() && std::ranges::any_of(solidsAbove, [&](const Quad& above) {
+               const QSizeF sizeGap = above.size - quad.size;
+               return above.IsUpright() && above.centre.distanceToPoint(quad.centre) < kTolerance &&
+                      std::abs(sizeGap.width()) < kTolerance && std::abs(sizeGap.height()) < kTolerance;
+           });
+}
+
+} // namespace
+
+std::vector<DrawItem> BuildDrawList(const QRectF& viewPixels) {
+    const Projection projection(viewPixels);
+    std::vector<DrawItem> items;
+    std::vector<Quad> solids;
+    for (Graphic* graphic : FrontToBack()) {
+        if (graphic->Opacity() <= 0 || !graphic->FacesCamera())
+            continue;
+        const Quad quad = QuadOf(*graphic);
+        if (!projection.Sees(quad) || (graphic->IsSolid() && IsCovered(quad, solids)))
+            continue;
+        const QSize pixels = projection.PixelSize(quad);
+        const Graphic::Raster& raster = graphic->RasterFor(pixels.boundedTo(kLargestRaster));
+        if (raster.image.isNull())
+            continue;
+        if (graphic->IsSolid())
+            solids.push_back(quad);
+        const bool snaps = quad.IsUpright() && raster.size == pixels;
+        items.push_back({graphic->Serial(), graphic->Depth(), raster.image,
+                         snaps ? projection.SnappedPlacement(quad, raster) : projection.FreePlacement(quad, raster),
+                         graphic->Opacity(), !snaps});
+    }
+    std::ranges::reverse(items);
+    return items;
+}
+
+} // namespace world

@@ -1,0 +1,77 @@
+#include "engine/world/Text.h"
+
+#include "engine/world/View.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace world {
+namespace {
+
+/// Lines are measured and drawn unhinted at this size and then scaled, so that they fit at any resolution.
+constexpr int kMeasuringSize = 48;
+constexpr double kShadowOffset = 2.5;
+constexpr QColor kShadow{0, 0, 0, 120};
+
+QFont LineFont() {
+    QFont font;
+    font.setPixelSize(kMeasuringSize);
+    font.setWeight(QFont::DemiBold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+} // namespace
+
+void Text::SetText(const QString& newText) {
+    if (text == newText)
+        return;
+    text = newText;
+    const QFontMetricsF metrics(LineFont());
+    extent = {metrics.horizontalAdvance(text), metrics.height()};
+    Repaint();
+}
+
+void Text::SetFontSize(float size) {
+    fontSize = size;
+    Repaint();
+}
+
+void Text::SetColor(QColor newColor) {
+    color = newColor;
+    Repaint();
+}
+
+void Text::SetPivot(QPointF newPivot) {
+    pivot = newPivot;
+    View::Invalidate();
+}
+
+void Text::SetMaxWidth(float units) {
+    maxWidth = units;
+    Repaint();
+}
+
+QRectF Text::LocalRect() const {
+    if (extent.isEmpty())
+        return {};
+    const double scale = std::min<double>(fontSize * kUnitsPerFontSize / kMeasuringSize, maxWidth / extent.width());
+    const QSizeF size = extent * scale;
+    return {QPointF(-pivot.x() * size.width(), -pivot.y() * size.height()), size};
+}
+
+QImage Text::Paint(QSize pixels) const {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(LineFont());
+    painter.scale(pixels.width() / extent.width(), pixels.height() / extent.height());
+    const double baseline = QFontMetricsF(painter.font()).ascent();
+    painter.setPen(kShadow);
+    painter.drawText(QPointF(0, baseline + kShadowOffset), text);
+    painter.setPen(color);
+    painter.drawText(QPointF(0, baseline), text);
+    return image;
+}
+
+} // namespace world
