@@ -1,0 +1,256 @@
+#include "server/Server.h"
+
+#include "deals/DealPool.h"
+#include "server/Realtime.h"
+#include "server/areas/Challenges.h"
+#include "server/areas/Daily.h"
+#include "server/areas/Friends.h"
+#include "server/areas/Leaderboards.h"
+#include "server/areas/Lobbies.h"
+#include "server/areas/Players.h"
+#include "server/areas/SignIn.h"
+#include "server/scripts/Scripts.h"
+#include "server/storage/NameIndex.h"
+#include "server/storage/Schema.h"
+
+#include <QDir>
+#include <QJsonDocument>
+
+#include <stdexcept>
+
+namespace server {
+namespace {
+
+constexpr int kOk = 200;
+constexpr int kForbidden = 403;
+
+constexpr char kScriptsPath[] = "/v1/scripts/";
+
+/// Thrown for a call that never reaches a script.
+struct HttpFailure {
+    int status;
+    const char* message;
+};
+
+constexpr HttpFailure kNotAnObject{400, "The body is not a JSON object."};
+constexpr HttpFailure kNoSession{401, "The session token is missing or unknown."};
+constexpr HttpFailure kNotFound{404, "There is no such call."};
+constexpr HttpFailure kTooLarge{413, "The body is too large."};
+constexpr HttpFailure kInternalError{500, "The server could not complete the call."};
+
+Response Answer(int status, QJsonObject members) {
+    members["status"] = status;
+    return {status, QJsonDocument(members).toJson(QJsonDocument::Compact)};
+}
+
+Response Answer(const HttpFailure& failure) {
+    return Answer(failure.status, {{"message", failure.message}});
+}
+
+QJsonObject ParseBody(const QByteArray& body) {
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (!document.isObject())
+        throw kNotAnObject;
+    return document.object();
+}
+
+QString DatabaseFile(const QString& directory) {
+    if (!QDir().mkpath(directory))
+        throw std::runtime_error("cannot create the server's data folder " + directory.toStdString());
+    return QDir(directory).filePath(kDatabaseFileName);
+}
+
+void StartNewDay(Context& context) {
+    const QDate today = DateOf(context.now);
+    const QDate lastDay = QDate::fromJulianDay(context.db.Value<qint64>("SELECT day FROM state"));
+    if (today <= lastDay)
+        return;
+    context.db.Run("UPDATE state SET day = ?", today.toJulianDay());
+    leaderboards::PassMidnight(context, lastDay);
+    signin::DropLapsedSessions(context);
+    friends::DropOldConfirmations(context);
+    daily::DropOldMonths(context);
+}
+
+} // namespace
+
+class Server::Core {
+public:
+    explicit Core(Options options)
+        : settings(Settings::FromJson(options.settings, options.embedded)), pool(options.dealDatabase),
+          clock(options.clock ? options.clock : QDateTime::currentMSecsSinceEpoch),
+          random(options.seed.value_or(QRandomGenerator::system()->generate())),
+          db(DatabaseFile(options.dataDirectory)) {
+        if (!pool.Error().isEmpty())
+            throw std::runtime_error("cannot read the prepared deals: " + pool.Error().toStdString());
+        Migrate(db);
+        InTransaction([](Context& context) {
+            players::CreateMissingBots(context);
+            players::IndexNames(context);
+        });
+    }
+
+    Response Route(const Request& request) {
+        if (request.method == "GET" && request.path == "/v1/health")
+            return Answer(kOk, {});
+        if (request.body.size() > kMaxBodyBytes)
+            throw kTooLarge;
+        if (request.method != "POST")
+            throw kNotFound;
+        if (request.path == "/v1/authenticate")
+            return Succeed([&](Context& context) { return signin::Authenticate(context, ParseBody(request.body)); });
+        if (request.path == "/v1/identities/attach")
+            return ChangeIdentity(request, signin::Attach);
+        if (request.path == "/v1/identities/detach")
+            return ChangeIdentity(request, signin::Detach);
+        if (request.path.startsWith(kScriptsPath))
+            return RunScript(request);
+        throw kNotFound;
+    }
+
+    void Tick() {
+        lastTick = clock();
+        realtime->CloseOverdue(lastTick);
+        InTransaction([](Context& context) {
+            StartNewDay(context);
+            challenges::ExpireOverdue(context);
+            context.lobbies.Advance(context);
+        });
+    }
+
+    /// No call may see what the clock has already ended, even when a tick is late.
+    void TickIfLate() {
+        if (std::abs(clock() - lastTick) >= kTickInterval.count())
+            Tick();
+    }
+
+    class Link;
+
+private:
+    void InTransaction(const std::function<void(Context&)>& work) {
+        Context context{db, settings, pool, *realtime, lobbies, names, random, clock()};
+        db.Transaction([&] { work(context); });
+    }
+
+    /// Runs `work` as one transaction and answers with the data it returns.
+    Response Succeed(const std::function<QJsonObject(Context&)>& work) {
+        QJsonObject data;
+        InTransaction([&](Context& context) { data = work(context); });
+        return Answer(kOk, {{"data", data}});
+    }
+
+    std::optional<signin::Session> FindSession(const QByteArray& token) {
+        std::optional<signin::Session> session;
+        InTransaction([&](Context& context) { session = signin::ResumeSession(context, token); });
+        return session;
+    }
+
+    signin::Session RequireSession(const Request& request) {
+        if (auto session = FindSession(request.sessionToken))
+            return *session;
+        throw kNoSession;
+    }
+
+    Response ChangeIdentity(const Request& request, decltype(signin::Attach) change) {
+        const signin::Session session = RequireSession(request);
+        return Succeed([&](Context& context) { return change(context, session, ParseBody(request.body)); });
+    }
+
+    Response RunScript(const Request& request) {
+        const PlayerId player = RequireSession(request).player;
+        const Script script = FindScript(request.path.mid(qstrlen(kScriptsPath)));
+        if (!script)
+            throw kNotFound;
+        const Input input(ParseBody(request.body));
+        try {
+            return Succeed([&](Context& context) {
+                return QJsonObject{{"response", script(context, player, input).ToJson()}};
+            });
+        } catch (const Refusal& refusal) {
+            const QJsonObject response{{"error", QJsonObject{{refusal.code, refusal.code}}}};
+            return Answer(kOk, {{"data", QJsonObject{{"response", response}}}});
+        }
+    }
+
+    const Settings settings;
+    const deals::DealPool pool;
+    const std::function<Millis()> clock;
+    QRandomGenerator random;
+    Database db;
+    /// Shared only so that a connection can tell when the server has gone.
+    const std::shared_ptr<Realtime> realtime = std::make_shared<Realtime>();
+    Lobbies lobbies;
+    NameIndex names;
+    Millis lastTick = 0;
+};
+
+class Server::Core::Link final : public Connection {
+public:
+    Link(Core& core, Peer peer)
+        : core(core), hub(core.realtime),
+          id(core.realtime->Open(std::move(peer), core.clock() + core.settings.handshakeTimeout)) {}
+
+    ~Link() override {
+        if (const auto realtime = hub.lock())
+            realtime->Forget(id);
+    }
+
+    // A client has nothing to say after its first frame.
+    void Receive(const QByteArray& frame) override {
+        const auto realtime = hub.lock();
+        if (!realtime || !realtime->AwaitsToken(id))
+            return;
+        if (const auto session = SessionNamedBy(frame))
+            realtime->Admit(id, session->player, session->tokenHash);
+        else
+            realtime->Close(id);
+    }
+
+private:
+    std::optional<signin::Session> SessionNamedBy(const QByteArray& frame) {
+        try {
+            return core.FindSession(QJsonDocument::fromJson(frame)["sessionToken"].toString().toUtf8());
+        } catch (const std::exception& error) {
+            qWarning("A real-time connection failed: %s", error.what());
+            return std::nullopt;
+        }
+    }
+
+    Core& core;
+    const std::weak_ptr<Realtime> hub;
+    const Realtime::LinkId id;
+};
+
+Server::Server(Options options) : core(std::make_unique<Core>(std::move(options))) {
+    core->Tick();
+}
+
+Server::~Server() = default;
+
+Response Server::Handle(const Request& request) {
+    try {
+        core->TickIfLate();
+        return core->Route(request);
+    } catch (const HttpFailure& failure) {
+        return Answer(failure);
+    } catch (const signin::Denial& denial) {
+        return Answer(kForbidden, {{"reasonCode", denial.reasonCode}, {"message", denial.message}});
+    } catch (const std::exception& error) {
+        qWarning("A call failed: %s", error.what());
+        return Answer(kInternalError);
+    }
+}
+
+std::unique_ptr<Connection> Server::Connect(Peer peer) {
+    return std::make_unique<Core::Link>(*core, std::move(peer));
+}
+
+void Server::Tick() {
+    try {
+        core->Tick();
+    } catch (const std::exception& error) {
+        qWarning("The server's upkeep failed and will be tried again: %s", error.what());
+    }
+}
+
+} // namespace server

@@ -1,0 +1,98 @@
+#include "server/areas/Games.h"
+
+#include "deals/Deal.h"
+#include "server/areas/Inbox.h"
+#include "server/areas/Leaderboards.h"
+#include "server/areas/Statistics.h"
+#include "server/areas/Wallet.h"
+
+namespace server::games {
+namespace {
+
+/// Marks the deal as paid, and returns whether it came with the offer to multiply its reward.
+bool ClaimDeal(Context& context, PlayerId player, Deal deal) {
+    const auto offersAd = context.db.Value<std::optional<bool>>(
+        "DELETE FROM unpaid_deals WHERE player = @player AND serial = "
+        "(SELECT max(serial) FROM unpaid_deals WHERE player = @player AND level = ? AND deal = ?) RETURNING offers_ad",
+        player, deal.level, deal.id);
+    Require(offersAd.has_value());
+    return *offersAd;
+}
+
+/// The server cannot check a deal it never saw, so it only limits how often one pays.
+void ClaimLocalWin(Context& context, PlayerId player) {
+    Require(context.db.Run("UPDATE players SET local_win_at = @now WHERE id = ? AND abs(@now - local_win_at) >= ?",
+                           context.now, player, context.settings.localWinGap) > 0);
+}
+
+void PaySingleWin(Context& context, PlayerId player, const SingleResult& result) {
+    bool offersAd = false;
+    if (result.deal) {
+        offersAd = ClaimDeal(context, player, *result.deal);
+        leaderboards::AddPoints(context, player, result.mode, result.points);
+    } else {
+        ClaimLocalWin(context, player);
+    }
+    const int reward = context.settings.Coins("COINS_SINGLE_" + KeyOf(result.mode));
+    wallet::AddToPiggy(context, player, reward);
+    context.db.Run("UPDATE players SET ad_offer = ? WHERE id = ?", offersAd ? std::optional(reward) : std::nullopt,
+                   player);
+}
+
+int VegasGain(const Settings& settings, int stake) {
+    return settings.Coins("COINS_GAIN_VEGAS_" + QString::number(stake));
+}
+
+} // namespace
+
+QJsonObject DealSingle(Context& context, PlayerId player, int level) {
+    const Deal deal = Deal::Random(context, level);
+    const auto serial = context.db.Value<qint64>(
+        "UPDATE players SET deals_dealt = deals_dealt + 1 WHERE id = ? RETURNING deals_dealt", player);
+    const bool offersAd = serial % context.settings.dealsPerAdOffer == 0;
+    context.db.Run("INSERT INTO unpaid_deals VALUES (?, ?, ?, ?, ?)", player, serial, deal.level, deal.id, offersAd);
+    context.db.Run("DELETE FROM unpaid_deals WHERE player = @player AND serial <= "
+                   "(SELECT serial FROM unpaid_deals WHERE player = @player ORDER BY serial DESC LIMIT 1 OFFSET ?)",
+                   player, context.settings.rememberedDeals);
+    QJsonObject reply = deal.ToJson(context);
+    reply["showAd"] = offersAd ? 1 : 0;
+    return reply;
+}
+
+void FinishSingle(Context& context, PlayerId player, const SingleResult& result) {
+    statistics::AddGame(context, player, result.mode, result.won, result.won ? result.points : 0);
+    statistics::AddTime(context, player, result.seconds);
+    if (!result.won)
+        return;
+    PaySingleWin(context, player, result);
+    if (statistics::SingleWins(context, player) == context.settings.winsBeforeRating)
+        inbox::Send(context, player, inbox::kRateUs);
+}
+
+void AnswerAdOffer(Context& context, PlayerId player, bool accepted) {
+    const auto reward = context.db.Value<std::optional<qint64>>("SELECT ad_offer FROM players WHERE id = ?", player);
+    Require(reward.has_value());
+    context.db.Run("UPDATE players SET ad_offer = NULL WHERE id = ?", player);
+    if (accepted)
+        wallet::AddToPiggy(context, player, *reward * std::max(context.settings.Coins("COINS_MULTIPLIER") - 1, 0));
+}
+
+QJsonObject OpenVegasStake(Context& context, PlayerId player, int stake) {
+    if (!wallet::Charge(context, player, context.settings.Coins("COINS_PRICE_VEGAS_" + QString::number(stake))))
+        return {{"isValidate", 0}};
+    context.db.Run("UPDATE players SET vegas_stake = ? WHERE id = ?", stake, player);
+    QJsonObject reply = Deal::Random(context).ToJson(context);
+    reply["isValidate"] = 1;
+    reply["playerCoins"] = wallet::Coins(context, player);
+    reply["gain"] = VegasGain(context.settings, stake);
+    return reply;
+}
+
+void SettleVegasStake(Context& context, PlayerId player, int stake, int winnings) {
+    Require(context.db.Run("UPDATE players SET vegas_stake = NULL WHERE id = ? AND vegas_stake = ?", player, stake) > 0);
+    const int gain = VegasGain(context.settings, stake);
+    Require(winnings == 0 || (gain > 0 && winnings % gain == 0 && winnings / gain <= deals::kDeckSize));
+    wallet::AddToPiggy(context, player, winnings);
+}
+
+} // namespace server::games

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+/// Everything that the server itself says to players, in the game's six languages.
+namespace server::texts {
+
+inline constexpr std::array kLanguages{"en", "it", "fr", "de", "es", "pt"};
+
+/// `code` in lower case when it is one of kLanguages, otherwise "en".
+QString KnownLanguage(const QString& code);
+
+/// One text, in the order of kLanguages.
+struct Text {
+    std::array<const char*, kLanguages.size()> translations;
+
+    QString In(const QString& language) const;
+};
+
+extern const Text kOk;
+extern const Text kUpdateTitle;
+extern const Text kUpdateAdvised;
+extern const Text kUpdateRequired;
+extern const Text kInvitation;
+extern const Text kWelcomeTitle;
+extern const Text kWelcomeBody;
+extern const Text kRatingQuestion;
+/// The thanks for each of the two stores, joined by "|".
+extern const Text kRatingThanks;
+extern const Text kWinnerTitle;
+/// The texts above and below the winner's picture, joined by "%".
+extern const Text kWinnerBody;
+extern const Text kChampionsTitle;
+extern const Text kChampionsBody;
+
+} // namespace server::texts
