@@ -78,8 +78,9 @@ void Realtime::Send(PlayerId player, const QByteArray& frame) const {
 
 void PushFrame(Context& context, PlayerId player, const QString& service, const QString& operation,
                const QJsonObject& data) {
-    context.db.AfterCommit(
-        [&realtime = context.realtime, player, frame = Frame(service, operation, data)] { realtime.Send(player, frame); });
+    context.db.AfterCommit([&realtime = context.realtime, player, frame = Frame(service, operation, data)] {
+        realtime.Send(player, frame);
+    });
 }
 
 void PushMessage(Context& context, PlayerId player, const QString& type, QJsonObject members) {

@@ -13,6 +13,7 @@
 #include "server/storage/NameIndex.h"
 #include "server/storage/Schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonDocument>
 
@@ -60,6 +61,12 @@ QString DatabaseFile(const QString& directory) {
     return QDir(directory).filePath(kDatabaseFileName);
 }
 
+QString DealDatabaseFile(const Options& options) {
+    if (!options.dealDatabase.isEmpty())
+        return options.dealDatabase;
+    return QCoreApplication::applicationDirPath() + "/resources/" + deals::kDatabaseFileName;
+}
+
 void StartNewDay(Context& context) {
     const QDate today = DateOf(context.now);
     const QDate lastDay = QDate::fromJulianDay(context.db.Value<qint64>("SELECT day FROM state"));
@@ -77,7 +84,7 @@ void StartNewDay(Context& context) {
 class Server::Core {
 public:
     explicit Core(Options options)
-        : settings(Settings::FromJson(options.settings, options.embedded)), pool(options.dealDatabase),
+        : settings(Settings::FromJson(options.settings, options.embedded)), pool(DealDatabaseFile(options)),
           clock(options.clock ? options.clock : QDateTime::currentMSecsSinceEpoch),
           random(options.seed.value_or(QRandomGenerator::system()->generate())),
           db(DatabaseFile(options.dataDirectory)) {

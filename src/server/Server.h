@@ -23,7 +23,7 @@ inline constexpr std::chrono::milliseconds kTickInterval{250};
 struct Options {
     /// The folder of the database; created when missing.
     QString dataDirectory;
-    /// The file of prepared deals (deals::kDatabaseFileName in the resources).
+    /// The file of prepared deals. Empty means the one in the resources beside the program.
     QString dealDatabase;
     /// The members of a settings file (docs/server.md). Whatever is absent keeps its default.
     QJsonObject settings;

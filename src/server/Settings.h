@@ -43,11 +43,11 @@ struct Settings {
 
     /// The store's price of each good; for a pack of coins, its size.
     QMap<QString, int> goods{
-        {"COINS_SMALL", 500},       {"COINS_MEDIUM", 1500},     {"COINS_BIG", 5000},
-        {"COINS_HUGE", 15000},      {"premium_Grevane", 1500},  {"premium_Tusker", 1500},
-        {"premium_Mirelle", 2000},  {"premium_Selvane", 2000},  {"premium_Dravossi", 2500},
-        {"premium_Quessin", 2500},  {"premium_Vornal", 3000},   {"premium_Feliqa", 3000},
-        {"premium_Grinwald", 4000}, {"premium_Tillvex", 4000},  {"premium_Corvath", 5000},
+        {"COINS_SMALL", 500},       {"COINS_MEDIUM", 1500},          {"COINS_BIG", 5000},
+        {"COINS_HUGE", 15000},      {"premium_Grevane", 1500},       {"premium_Tusker", 1500},
+        {"premium_Mirelle", 2000},  {"premium_Selvane", 2000},       {"premium_Dravossi", 2500},
+        {"premium_Quessin", 2500},  {"premium_Vornal", 3000},        {"premium_Feliqa", 3000},
+        {"premium_Grinwald", 4000}, {"premium_Tillvex", 4000},       {"premium_Corvath", 5000},
         {"premium_Amarel", 5000},   {"REMOVE_ADS_TEMP_COINS", 5000},
     };
 

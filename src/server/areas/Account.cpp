@@ -23,7 +23,8 @@ QStringList NumbersUpTo(int last) {
 const QHash<QString, QStringList>& PreferenceValues() {
     static const QStringList onOrOff{"true", "false"};
     static const QHash<QString, QStringList> values{
-        {"styleUI", {"classic", "cipria", "lavanda", "hotPink", "tiffany", "caffe", "summer", "poker", "peach", "dark"}},
+        {"styleUI",
+         {"classic", "cipria", "lavanda", "hotPink", "tiffany", "caffe", "summer", "poker", "peach", "dark"}},
         {"indexPatternUI", NumbersUpTo(10)},
         {"indexPatternTable", NumbersUpTo(10)},
         {"indexBackCard", NumbersUpTo(27)},
@@ -135,7 +136,8 @@ void ChangeAvatar(Context& context, PlayerId player, const QString& avatar) {
 }
 
 void ChangeGender(Context& context, PlayerId player, const QString& gender) {
-    context.db.Run("UPDATE players SET gender = ? WHERE id = ?", gender == "M" || gender == "F" ? gender : "NA", player);
+    context.db.Run("UPDATE players SET gender = ? WHERE id = ?", gender == "M" || gender == "F" ? gender : "NA",
+                   player);
 }
 
 void Rate(Context& context, PlayerId player, int stars) {

@@ -41,8 +41,8 @@ struct Challenge {
 
 std::optional<Challenge> Find(Context& context, const QString& id) {
     using Score = std::optional<int>;
-    const auto row = context.db.Find<State, bool, int, int, Millis, Score, std::optional<PlayerId>, bool, PlayerId, bool,
-                                     Score, PlayerId, bool, Score>(
+    const auto row = context.db.Find<State, bool, int, int, Millis, Score, std::optional<PlayerId>, bool, PlayerId,
+                                     bool, Score, PlayerId, bool, Score>(
         "SELECT state, random, level, deal, ends_at, bot_score, winner, collected, challenger, challenger_started, "
         "challenger_score, challenged, challenged_started, challenged_score FROM challenges WHERE uuid = ?",
         id);
@@ -126,10 +126,11 @@ QString Create(Context& context, PlayerId challenger, PlayerId opponent, bool ra
     const Deal deal = Deal::Random(context);
     const bool isBot = players::ProfileOf(context, opponent).botNumber.has_value();
     const State state = isBot || random ? State::Accepted : State::Unanswered;
-    context.db.Run("INSERT INTO challenges (uuid, state, random, level, deal, ends_at, bot_score, challenger, challenged) "
-                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                   id, state, random, deal.level, deal.id, context.now + context.settings.challengeDuration,
-                   isBot ? std::optional(DrawBotScore(context, deal.level)) : std::nullopt, challenger, opponent);
+    context.db.Run(
+        "INSERT INTO challenges (uuid, state, random, level, deal, ends_at, bot_score, challenger, challenged) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        id, state, random, deal.level, deal.id, context.now + context.settings.challengeDuration,
+        isBot ? std::optional(DrawBotScore(context, deal.level)) : std::nullopt, challenger, opponent);
     friends::NoteInteraction(context, challenger, opponent);
     if (state == State::Accepted) {
         const Challenge challenge = LoadFor(context, challenger, id);
@@ -152,7 +153,9 @@ void Complete(Context& context, Challenge& challenge) {
             challenge.winner = player;
         statistics::AddChallenge(context, player, rival.player, lead > 0, points);
         PushMessage(context, player,
-                    lead == 0 ? ".ChallengeDrawnMessage" : lead > 0 ? ".ChallengeWonMessage" : ".ChallengeLostMessage");
+                    lead == 0  ? ".ChallengeDrawnMessage"
+                    : lead > 0 ? ".ChallengeWonMessage"
+                               : ".ChallengeLostMessage");
     }
     challenge.state = State::Complete;
     challenge.endsAt = std::min(challenge.endsAt, context.now);

@@ -60,7 +60,8 @@ Lock LockOf(Context& context, PlayerId player) {
 }
 
 void SaveLock(Context& context, PlayerId player, const Lock& lock) {
-    context.db.Run("UPDATE players SET day_losses = ?, day_lock_until = ? WHERE id = ?", lock.losses, lock.until, player);
+    context.db.Run("UPDATE players SET day_losses = ?, day_lock_until = ? WHERE id = ?", lock.losses, lock.until,
+                   player);
 }
 
 void CountLoss(Context& context, PlayerId player) {
@@ -103,8 +104,8 @@ QString AddMonth(Context& context, PlayerId player, QDate firstDay, QJsonObject&
         levels.append(day.deal.level);
         modes.append(static_cast<int>(day.mode));
     }
-    const bool paid =
-        context.db.Exists("SELECT 1 FROM paid_months WHERE player = ? AND first_day = ?", player, firstDay.toJulianDay());
+    const bool paid = context.db.Exists("SELECT 1 FROM paid_months WHERE player = ? AND first_day = ?", player,
+                                        firstDay.toJulianDay());
     const QString id = firstDay.toString("yyyyMM");
     calendar[id] = QJsonObject{{"complete", wonDays.size() == firstDay.daysInMonth()},
                                {"collect", paid},

@@ -2,7 +2,8 @@
 
 #include "server/Context.h"
 
-/// The daily challenge: one fixed deal for each date, a reward for each day and month, and a lock after too many losses.
+/// The daily challenge: one fixed deal for each date, a reward for each day and month, and a lock after too many
+/// losses.
 namespace server::daily {
 
 /// The open months with the player's results, today's date and the lock.

@@ -73,7 +73,8 @@ void Confirm(Context& context, PlayerId player, PlayerId asker) {
     Require(HasAsked(context, asker, player), "ADD_FRIEND_ERROR");
     Decline(context, player, asker);
     const Millis stamp = context.NextStamp();
-    context.db.Run("INSERT INTO friendships VALUES (@one, @other, @stamp), (@other, @one, @stamp)", player, asker, stamp);
+    context.db.Run("INSERT INTO friendships VALUES (@one, @other, @stamp), (@other, @one, @stamp)", player, asker,
+                   stamp);
     context.db.Run("REPLACE INTO friend_confirmations VALUES (?, ?, ?)", asker, player, stamp);
     Notify(context, asker, kConfirmed);
 }
@@ -83,7 +84,8 @@ void Decline(Context& context, PlayerId player, PlayerId asker) {
 }
 
 void Remove(Context& context, PlayerId player, PlayerId other) {
-    context.db.Run("DELETE FROM friendships WHERE player IN (@one, @other) AND friend IN (@one, @other)", player, other);
+    context.db.Run("DELETE FROM friendships WHERE player IN (@one, @other) AND friend IN (@one, @other)", player,
+                   other);
 }
 
 void Block(Context& context, PlayerId player, PlayerId other) {
@@ -120,15 +122,17 @@ int Count(Context& context, PlayerId player) {
 }
 
 QJsonArray List(Context& context, PlayerId player, const QString& cursor, int limit) {
-    return Entries(context, player, context.db.Rows<PlayerId>(
-        "SELECT friend FROM friendships WHERE player = ? AND stamp < ? ORDER BY stamp DESC LIMIT ?", player,
-        StampOf(cursor), limit));
+    return Entries(context, player,
+                   context.db.Rows<PlayerId>(
+                       "SELECT friend FROM friendships WHERE player = ? AND stamp < ? ORDER BY stamp DESC LIMIT ?",
+                       player, StampOf(cursor), limit));
 }
 
 QJsonArray SearchFriends(Context& context, PlayerId player, const QString& text, int limit) {
-    return Entries(context, player, context.db.Rows<PlayerId>(
-        "SELECT friend FROM friendships CROSS JOIN players ON id = friend "
-        "WHERE player = ? AND instr(name_key, ?) ORDER BY name_key LIMIT ?", player, players::NameKey(text), limit));
+    return Entries(context, player,
+                   context.db.Rows<PlayerId>("SELECT friend FROM friendships CROSS JOIN players ON id = friend "
+                                             "WHERE player = ? AND instr(name_key, ?) ORDER BY name_key LIMIT ?",
+                                             player, players::NameKey(text), limit));
 }
 
 QJsonArray SearchEveryone(Context& context, PlayerId player, const QString& text, const QString& cursor, int limit) {
@@ -164,13 +168,16 @@ QJsonArray Notifications(Context& context, PlayerId player, const QString& curso
 }
 
 void DropOldConfirmations(Context& context) {
-    context.db.Run("DELETE FROM friend_confirmations WHERE stamp <= ?", context.now - context.settings.confirmationLife);
+    context.db.Run("DELETE FROM friend_confirmations WHERE stamp <= ?",
+                   context.now - context.settings.confirmationLife);
 }
 
 QString InviteLink(Context& context, PlayerId player) {
     const QString newCode = QString::asprintf("%016llx", QRandomGenerator::system()->generate64());
-    return kInvitePrefix + context.db.Value<QString>(
-        "UPDATE players SET invite_code = coalesce(invite_code, ?) WHERE id = ? RETURNING invite_code", newCode, player);
+    return kInvitePrefix +
+           context.db.Value<QString>(
+               "UPDATE players SET invite_code = coalesce(invite_code, ?) WHERE id = ? RETURNING invite_code", newCode,
+               player);
 }
 
 bool HonourInvite(Context& context, const QString& link) {

@@ -89,7 +89,8 @@ QJsonObject OpenVegasStake(Context& context, PlayerId player, int stake) {
 }
 
 void SettleVegasStake(Context& context, PlayerId player, int stake, int winnings) {
-    Require(context.db.Run("UPDATE players SET vegas_stake = NULL WHERE id = ? AND vegas_stake = ?", player, stake) > 0);
+    Require(context.db.Run("UPDATE players SET vegas_stake = NULL WHERE id = ? AND vegas_stake = ?", player, stake) >
+            0);
     const int gain = VegasGain(context.settings, stake);
     Require(winnings == 0 || (gain > 0 && winnings % gain == 0 && winnings / gain <= deals::kDeckSize));
     wallet::AddToPiggy(context, player, winnings);

@@ -89,8 +89,8 @@ void MarkRead(Context& context, PlayerId player, const QString& messageId) {
 void PostMail(Context& context, PlayerId player, const Mail& mail) {
     for (const QString& field : {mail.sender, mail.subject, mail.body, mail.userName})
         Require(field.toUtf8().size() <= context.settings.mailFieldBytes, kInvalidRequest);
-    const int sentLately =
-        context.db.Value<int>("SELECT count(*) FROM outbox WHERE player = ? AND sent_at > ?", player, context.now - kDay);
+    const int sentLately = context.db.Value<int>("SELECT count(*) FROM outbox WHERE player = ? AND sent_at > ?", player,
+                                                 context.now - kDay);
     Require(sentLately < context.settings.mailsPerDay);
     context.db.Run("INSERT INTO outbox (player, sent_at, sender, subject, body, user_name) VALUES (?, ?, ?, ?, ?, ?)",
                    player, context.now, mail.sender, mail.subject, mail.body, mail.userName);

@@ -13,17 +13,19 @@ using Rank = std::optional<int>;
 constexpr qint64 kBandWidth = 128;
 
 void Tally(Context& context, Mode mode, qint64 points, int change) {
-    context.db.Run("INSERT INTO score_bands VALUES (?, ?, @change) ON CONFLICT DO UPDATE SET players = players + @change",
-                   mode, points / kBandWidth, change);
+    context.db.Run(
+        "INSERT INTO score_bands VALUES (?, ?, @change) ON CONFLICT DO UPDATE SET players = players + @change", mode,
+        points / kBandWidth, change);
 }
 
 int RankOf(Context& context, Mode mode, qint64 points, Millis stamp) {
     const qint64 band = points / kBandWidth;
     const int inHigherBands =
         context.db.Value<int>("SELECT sum(players) FROM score_bands WHERE mode = ? AND band > ?", mode, band);
-    const int aheadInBand = context.db.Value<int>("SELECT count(*) FROM week_scores WHERE mode = ? AND points >= @points "
-                                                  "AND points < ? AND (points > @points OR stamp < ?)",
-                                                  mode, points, (band + 1) * kBandWidth, stamp);
+    const int aheadInBand =
+        context.db.Value<int>("SELECT count(*) FROM week_scores WHERE mode = ? AND points >= @points "
+                              "AND points < ? AND (points > @points OR stamp < ?)",
+                              mode, points, (band + 1) * kBandWidth, stamp);
     return inHigherBands + aheadInBand + 1;
 }
 
@@ -118,10 +120,10 @@ void HonourWinners(Context& context) {
 void AddPoints(Context& context, PlayerId player, Mode mode, int points) {
     if (points == 0)
         return;
-    const auto total = context.db.Value<qint64>(
-        "INSERT INTO week_scores (player, mode, points, stamp) VALUES (?, ?, @points, @stamp) "
-        "ON CONFLICT DO UPDATE SET points = points + @points, stamp = @stamp RETURNING points",
-        player, mode, points, context.NextStamp());
+    const auto total =
+        context.db.Value<qint64>("INSERT INTO week_scores (player, mode, points, stamp) VALUES (?, ?, @points, @stamp) "
+                                 "ON CONFLICT DO UPDATE SET points = points + @points, stamp = @stamp RETURNING points",
+                                 player, mode, points, context.NextStamp());
     if (total > points)
         Tally(context, mode, total - points, -1);
     Tally(context, mode, total, +1);

@@ -49,7 +49,8 @@ void Lobbies::Start(Context& context, Lobby& lobby, const Member& newcomer) {
     const PlayerId host = lobby.members.front().player;
     const QJsonArray teams{TeamMember(context, host, "tm_1"), TeamMember(context, newcomer.player, "tm_2")};
     for (const PlayerId player : {host, newcomer.player})
-        PushFrame(context, player, "lobby", "STARTING", {{"lobbyId", lobby.id}, {"lobby", QJsonObject{{"members", teams}}}});
+        PushFrame(context, player, "lobby", "STARTING",
+                  {{"lobbyId", lobby.id}, {"lobby", QJsonObject{{"members", teams}}}});
 }
 
 void Lobbies::ReportMatch(Context& context, PlayerId player, const QString& lobbyId) {
@@ -89,7 +90,8 @@ const Lobbies::Lobby& Lobbies::Claim(Context& context, PlayerId player, const QS
 }
 
 void Lobbies::LeaveAfterCommit(Context& context, PlayerId player) {
-    context.db.AfterCommit([this, player] { lobbies.remove_if([&](const Lobby& lobby) { return lobby.Holds(player); }); });
+    context.db.AfterCommit(
+        [this, player] { lobbies.remove_if([&](const Lobby& lobby) { return lobby.Holds(player); }); });
 }
 
 } // namespace server

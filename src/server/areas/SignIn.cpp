@@ -139,9 +139,9 @@ QJsonObject Detach(Context& context, const Session& session, const QJsonObject& 
 
 std::optional<Session> ResumeSession(Context& context, const QByteArray& token) {
     const QByteArray tokenHash = Hash(token);
-    const auto found = context.db.Find<PlayerId, Millis>(
-        "SELECT player, used_at FROM sessions WHERE token_hash = ? AND used_at > ?", tokenHash,
-        context.now - context.settings.sessionIdle);
+    const auto found =
+        context.db.Find<PlayerId, Millis>("SELECT player, used_at FROM sessions WHERE token_hash = ? AND used_at > ?",
+                                          tokenHash, context.now - context.settings.sessionIdle);
     if (!found)
         return std::nullopt;
     // Noting every single use would turn each reading call into a write.

@@ -81,13 +81,15 @@ QJsonObject Overview(Context& context, PlayerId player) {
     own["time"] = seconds;
     QJsonObject national;
     for (const Mode mode : kAllModes) {
-        national[KeyOf(mode)] = WinRate(mode, context.db.Row<qint64, qint64>(
-            "SELECT wins, games FROM country_records WHERE mode = ? AND country = ?", mode, country));
+        national[KeyOf(mode)] =
+            WinRate(mode, context.db.Row<qint64, qint64>(
+                              "SELECT wins, games FROM country_records WHERE mode = ? AND country = ?", mode, country));
     }
     QJsonObject global;
     for (const Mode mode : kDrawModes) {
-        global[KeyOf(mode)] = WinRate(mode, context.db.Row<qint64, qint64>(
-            "SELECT sum(wins), sum(games) FROM country_records WHERE mode = ?", mode));
+        global[KeyOf(mode)] = WinRate(
+            mode,
+            context.db.Row<qint64, qint64>("SELECT sum(wins), sum(games) FROM country_records WHERE mode = ?", mode));
     }
     return {{"playerStats", own}, {"countryStats", national}, {"globalStats", global}};
 }

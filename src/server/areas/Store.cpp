@@ -189,7 +189,8 @@ bool Owns(Context& context, PlayerId player, const QString& shortCode) {
 
 QJsonObject OwnedGoods(Context& context, PlayerId player) {
     QJsonObject goods;
-    for (const auto& [shortCode] : context.db.Rows<QString>("SELECT short_code FROM owned_goods WHERE player = ?", player))
+    for (const auto& [shortCode] :
+         context.db.Rows<QString>("SELECT short_code FROM owned_goods WHERE player = ?", player))
         goods[shortCode] = 1;
     return goods;
 }

@@ -36,12 +36,9 @@ const Text kUpdateAdvised{
 };
 
 const Text kUpdateRequired{
-    "Please update Rendello to keep playing.",
-    "Aggiorna Rendello per continuare a giocare.",
-    "Mets Rendello à jour pour continuer à jouer.",
-    "Bitte aktualisiere Rendello, um weiterzuspielen.",
-    "Actualiza Rendello para seguir jugando.",
-    "Atualiza o Rendello para continuares a jogar.",
+    "Please update Rendello to keep playing.",      "Aggiorna Rendello per continuare a giocare.",
+    "Mets Rendello à jour pour continuer à jouer.", "Bitte aktualisiere Rendello, um weiterzuspielen.",
+    "Actualiza Rendello para seguir jugando.",      "Atualiza o Rendello para continuares a jogar.",
 };
 
 const Text kInvitation{
@@ -54,8 +51,12 @@ const Text kInvitation{
 };
 
 const Text kWelcomeTitle{
-    "Welcome to Rendello",    "Benvenuti su Rendello",           "Bienvenue dans Rendello",
-    "Willkommen bei Rendello", "Te damos la bienvenida a Rendello", "Boas-vindas ao Rendello",
+    "Welcome to Rendello",
+    "Benvenuti su Rendello",
+    "Bienvenue dans Rendello",
+    "Willkommen bei Rendello",
+    "Te damos la bienvenida a Rendello",
+    "Boas-vindas ao Rendello",
 };
 
 const Text kWelcomeBody{

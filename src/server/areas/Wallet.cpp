@@ -19,7 +19,8 @@ void AddToPiggy(Context& context, PlayerId player, qint64 amount) {
 }
 
 bool Charge(Context& context, PlayerId player, qint64 price) {
-    return context.db.Run("UPDATE players SET coins = coins - @price WHERE id = ? AND coins >= @price", price, player) > 0;
+    return context.db.Run("UPDATE players SET coins = coins - @price WHERE id = ? AND coins >= @price", price, player) >
+           0;
 }
 
 void EmptyPiggyIntoCoins(Context& context, PlayerId player) {

@@ -33,7 +33,8 @@ Reply ListPlayers(Context& context, PlayerId player, const Input& input) {
 }
 
 Reply ListNotifications(Context& context, PlayerId player, const Input& input) {
-    return {{{"notifList", friends::Notifications(context, player, input.OptionalText("created"), PageSize(context, input))},
+    return {{{"notifList",
+              friends::Notifications(context, player, input.OptionalText("created"), PageSize(context, input))},
              {"totalFriends", friends::Count(context, player)}}};
 }
 

@@ -109,10 +109,8 @@ private:
     }
 
     template <class T>
-        requires std::is_integral_v<T> || std::is_enum_v<T>
-    static QVariant Bind(T number) {
-        return static_cast<qint64>(number);
-    }
+    requires std::is_integral_v<T> || std::is_enum_v<T>
+    static QVariant Bind(T number) { return static_cast<qint64>(number); }
 
     template <class T>
     static QVariant Bind(const std::optional<T>& value) {

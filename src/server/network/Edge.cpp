@@ -1,0 +1,243 @@
+#include "server/network/Edge.h"
+
+#include "server/Server.h"
+#include "server/Settings.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include <deque>
+#include <sstream>
+
+namespace server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using asio::ip::tcp;
+using HttpRequest = http::request<http::string_body>;
+
+/// What all connections share. Each holds a reference, so the number of references is the number of connections.
+struct Host {
+    Server& server;
+    const Settings& settings;
+
+    std::chrono::milliseconds Timeout() const { return std::chrono::milliseconds(settings.requestTimeout); }
+};
+
+QByteArray Bytes(beast::string_view text) {
+    return {text.data(), static_cast<qsizetype>(text.size())};
+}
+
+/// One WebSocket. A client that lets too many frames pile up is cut off, and reloads its lists when it comes back.
+class RealtimeSocket : public std::enable_shared_from_this<RealtimeSocket> {
+public:
+    RealtimeSocket(std::shared_ptr<Host> host, tcp::socket socket) : host(std::move(host)), stream(std::move(socket)) {}
+
+    void Accept(const HttpRequest& upgrade) {
+        stream.set_option(websocket::stream_base::timeout{
+            .handshake_timeout = host->Timeout(), .idle_timeout = 2 * host->Timeout(), .keep_alive_pings = true});
+        stream.read_message_max(kMaxBodyBytes);
+        stream.async_accept(upgrade, beast::bind_front_handler(&RealtimeSocket::OnAccepted, shared_from_this()));
+    }
+
+private:
+    void OnAccepted(beast::error_code error) {
+        if (error)
+            return;
+        connection = host->server.Connect(
+            {.send = [this](const QByteArray& frame) { Queue(frame); }, .close = [this] { CloseInGoodOrder(); }});
+        Read();
+    }
+
+    void Read() { stream.async_read(incoming, beast::bind_front_handler(&RealtimeSocket::OnRead, shared_from_this())); }
+
+    void OnRead(beast::error_code error, std::size_t size) {
+        if (error) {
+            connection.reset();
+            return CutOff();
+        }
+        connection->Receive(Bytes({static_cast<const char*>(incoming.data().data()), size}));
+        incoming.clear();
+        Read();
+    }
+
+    void Queue(const QByteArray& frame) {
+        if (std::ssize(outgoing) >= host->settings.maxQueuedFrames)
+            return CutOff();
+        outgoing.push_back(frame);
+        if (outgoing.size() == 1)
+            Write();
+    }
+
+    void Write() {
+        stream.async_write(asio::buffer(outgoing.front().constData(), outgoing.front().size()),
+                           beast::bind_front_handler(&RealtimeSocket::OnWritten, shared_from_this()));
+    }
+
+    void OnWritten(beast::error_code error, std::size_t) {
+        if (error)
+            return CutOff();
+        outgoing.pop_front();
+        if (!outgoing.empty())
+            Write();
+    }
+
+    void CloseInGoodOrder() {
+        stream.async_close(websocket::close_code::normal, [self = shared_from_this()](beast::error_code) {});
+    }
+
+    /// The pending read then fails, and that tells the server.
+    void CutOff() { beast::close_socket(stream.next_layer()); }
+
+    const std::shared_ptr<Host> host;
+    websocket::stream<tcp::socket> stream;
+    beast::flat_buffer incoming;
+    std::deque<QByteArray> outgoing;
+    std::unique_ptr<Connection> connection;
+};
+
+/// One HTTP connection, which has a limited time for each request and for each answer.
+class HttpSocket : public std::enable_shared_from_this<HttpSocket> {
+public:
+    HttpSocket(std::shared_ptr<Host> host, tcp::socket socket) : host(std::move(host)), stream(std::move(socket)) {}
+
+    void Read() {
+        parser.emplace().body_limit(kMaxBodyBytes);
+        stream.expires_after(host->Timeout());
+        // The header is read by itself because this version of Beast overlooks the body limit in a single read.
+        http::async_read_header(stream, incoming, *parser,
+                                beast::bind_front_handler(&HttpSocket::OnHeader, shared_from_this()));
+    }
+
+private:
+    void OnHeader(beast::error_code error, std::size_t) {
+        if (error)
+            return OnFault(error);
+        http::async_read(stream, incoming, *parser, beast::bind_front_handler(&HttpSocket::OnBody, shared_from_this()));
+    }
+
+    void OnBody(beast::error_code error, std::size_t) {
+        if (error)
+            return OnFault(error);
+        const HttpRequest request = parser->release();
+        if (websocket::is_upgrade(request) && request.target() == kRealtimePath)
+            return std::make_shared<RealtimeSocket>(host, stream.release_socket())->Accept(request);
+        Write(host->server.Handle({.method = Bytes(request.method_string()),
+                                   .path = Bytes(request.target()),
+                                   .sessionToken = BearerToken(request),
+                                   .body = Bytes(request.body())}),
+              request.keep_alive());
+    }
+
+    static QByteArray BearerToken(const HttpRequest& request) {
+        const beast::string_view scheme = "Bearer ";
+        const beast::string_view header = request[http::field::authorization];
+        return beast::iequals(header.substr(0, scheme.size()), scheme) ? Bytes(header.substr(scheme.size())) : "";
+    }
+
+    void OnFault(beast::error_code error) {
+        const bool isMalformed = error.category() == make_error_code(http::error::bad_method).category() &&
+                                 error != http::error::end_of_stream;
+        if (error == http::error::body_limit || error == http::error::header_limit)
+            Write({413, R"({"message":"The request is too large.","status":413})"}, false);
+        else if (isMalformed)
+            Write({400, R"({"message":"The request is not valid HTTP.","status":400})"}, false);
+    }
+
+    void Write(const Response& answer, bool keepAlive) {
+        response = {};
+        response.result(answer.status);
+        response.set(http::field::content_type, "application/json");
+        response.keep_alive(keepAlive);
+        response.body() = answer.body.toStdString();
+        response.prepare_payload();
+        stream.expires_after(host->Timeout());
+        http::async_write(stream, response, beast::bind_front_handler(&HttpSocket::OnWritten, shared_from_this()));
+    }
+
+    void OnWritten(beast::error_code error, std::size_t) {
+        if (error)
+            return;
+        if (std::exchange(response, {}).keep_alive())
+            return Read();
+        stream.socket().shutdown(tcp::socket::shutdown_send, error);
+        Drain(error, 0);
+    }
+
+    /// Closing with input unread would reset the connection, and the client might lose the answer.
+    void Drain(beast::error_code error, std::size_t) {
+        constexpr std::size_t kChunkBytes = 4096;
+        if (!error) {
+            stream.async_read_some(incoming.prepare(kChunkBytes),
+                                   beast::bind_front_handler(&HttpSocket::Drain, shared_from_this()));
+        }
+    }
+
+    const std::shared_ptr<Host> host;
+    beast::tcp_stream stream;
+    beast::flat_buffer incoming;
+    std::optional<http::request_parser<http::string_body>> parser;
+    http::response<http::string_body> response;
+};
+
+class Listener {
+public:
+    Listener(asio::io_context& events, const tcp::endpoint& endpoint, Host host)
+        : host(std::make_shared<Host>(host)), acceptor(events, endpoint), pause(events), ticker(events) {
+        Accept();
+        Tick();
+    }
+
+    std::string Address() const { return (std::ostringstream() << acceptor.local_endpoint()).str(); }
+
+private:
+    void Accept() { acceptor.async_accept(beast::bind_front_handler(&Listener::OnAccepted, this)); }
+
+    void OnAccepted(beast::error_code error, tcp::socket socket) {
+        if (error) {
+            // Most likely there are no file descriptors left, and trying again at once would only spin.
+            qWarning("Cannot accept a connection: %s", error.message().c_str());
+            pause.expires_after(std::chrono::seconds(1));
+            return pause.async_wait([this](beast::error_code) { Accept(); });
+        }
+        // A connection beyond the limit is closed unanswered.
+        if (host.use_count() <= host->settings.maxConnections) {
+            socket.set_option(tcp::no_delay(true), error);
+            std::make_shared<HttpSocket>(host, std::move(socket))->Read();
+        }
+        Accept();
+    }
+
+    void Tick() {
+        host->server.Tick();
+        ticker.expires_after(kTickInterval);
+        ticker.async_wait([this](beast::error_code) { Tick(); });
+    }
+
+    const std::shared_ptr<Host> host;
+    tcp::acceptor acceptor;
+    asio::steady_timer pause;
+    asio::steady_timer ticker;
+};
+
+} // namespace
+
+void Serve(Server& server, const Settings& settings, const std::string& host, const std::string& port,
+           const std::function<void(const std::string&)>& onListening) {
+    asio::io_context events(1);
+    // A script runs inside one handler, so stopping between handlers never cuts one short.
+    asio::signal_set stopSignals(events, SIGTERM, SIGINT);
+    stopSignals.async_wait([&](beast::error_code, int) { events.stop(); });
+    Listener listener(events, *tcp::resolver(events).resolve(host, port).begin(), {server, settings});
+    onListening(listener.Address());
+    events.run();
+}
+
+} // namespace server
