@@ -5,8 +5,25 @@
 #include "engine/Scenes.h"
 
 namespace app {
+namespace {
 
-App::App(engine::Runtime& runtime, const Options&) : runtime(runtime) {
+platform::Services StartServices(const Options& options, platform::ServicesConfig config) {
+    try {
+        if (!options.settingsFile.isEmpty())
+            config.settings = platform::Settings::Load(options.settingsFile);
+        if (!options.server.isEmpty())
+            config.settings.serverUrl = options.server.toString();
+        config.startLink = options.link;
+        return platform::Services(config);
+    } catch (const std::runtime_error& error) {
+        throw UsageError(error.what());
+    }
+}
+
+} // namespace
+
+App::App(engine::Runtime& runtime, const Options& options, platform::ServicesConfig config)
+    : runtime(runtime), services(StartServices(options, std::move(config))) {
     DefineScenes(engine::Scenes::Current());
     engine::LoadScene("disclaimer");
 }

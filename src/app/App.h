@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Options.h"
+#include "platform/Services.h"
 
 namespace engine {
 class Runtime;
@@ -11,8 +12,8 @@ namespace app {
 
 class App {
 public:
-    /// Defines the scenes and asks for the first. Throws UsageError.
-    App(engine::Runtime& runtime, const Options& options);
+    /// Starts the services, whose `config` the options complete, and asks for the first scene. Throws UsageError.
+    App(engine::Runtime& runtime, const Options& options, platform::ServicesConfig config);
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
@@ -21,6 +22,7 @@ public:
 
 private:
     engine::Runtime& runtime;
+    platform::Services services;
 };
 
 } // namespace app

@@ -30,7 +30,7 @@ int Play(const app::Options& options) {
     const QSize screen = options.screen.value_or(app::ScreenForMonitor(QGuiApplication::primaryScreen()->size()));
     engine::Runtime runtime({.dataDir = PrepareDataDir(options.dataDir), .screen = screen});
     runtime.OnQuitRequested.Add(qGuiApp, &QGuiApplication::quit);
-    const app::App game(runtime, options);
+    const app::App game(runtime, options, {.usesDesktop = true});
 
     runtime.Step(0);
     engine::Window& window = runtime.MainWindow();

@@ -35,8 +35,8 @@ Clock::Clock(std::optional<QDateTime> startDate)
 Clock::~Clock() = default;
 
 void Clock::Advance(double seconds) {
-    lastStep = seconds;
-    elapsed += seconds;
+    lastStep = seconds * timeScale;
+    elapsed += lastStep;
 }
 
 void Clock::AdvanceAnimations() {

@@ -22,6 +22,9 @@ public:
     void Advance(double seconds);
     void AdvanceAnimations();
 
+    /// Game seconds per real second; at 0 frames still run, but game time stands still.
+    void SetTimeScale(double scale) { timeScale = scale; }
+
     /// Moves an injected calendar without running the frames in between.
     void SkipCalendar(qint64 seconds);
 
@@ -38,6 +41,7 @@ private:
     std::optional<QDateTime> startDate;
     double elapsed = 0;
     double lastStep = 0;
+    double timeScale = 1;
     std::unique_ptr<Animations> animations;
 };
 

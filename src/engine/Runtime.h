@@ -47,6 +47,8 @@ public:
 
     /// True throughout the one frame that follows a press of the back key.
     bool WasBackPressed() const { return wasBackPressed; }
+    /// For what lies over the game and has dealt with the key itself.
+    void SwallowBackPress() { wasBackPressed = false; }
 
     /// Before the frame's updates; input is gathered here.
     Event<> OnFrameStart;

@@ -1,0 +1,55 @@
+#include "platform/Device.h"
+
+#include "engine/Files.h"
+#include "platform/RandomHex.h"
+
+#include <QFile>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSysInfo>
+
+namespace platform {
+namespace {
+
+constexpr int kIdBytes = 16;
+constexpr qint64 kMegabyte = 1024 * 1024;
+
+QString InstallationId(const QString& path) {
+    if (const QString stored = engine::ReadFile(path).value_or("").trimmed(); !stored.isEmpty())
+        return stored;
+    // A file that is there but cannot be read may be the only key to an account.
+    if (QFile(path).size() > 0)
+        return Device::kUnsupportedId;
+    const QString id = RandomHex(kIdBytes);
+    return engine::WriteFile(path, id.toLatin1()) ? id : Device::kUnsupportedId;
+}
+
+/// The rest of the first line that starts with the pattern, in one of the kernel's text files.
+QString KernelFact(const QString& path, const QString& linePattern, const QString& fallback = "Unknown") {
+    const QString text = engine::ReadFile(path).value_or("");
+    const QRegularExpression line("^" + linePattern + "(.+)$", QRegularExpression::MultilineOption);
+    const QString fact = line.match(text).captured(1).trimmed();
+    return fact.isEmpty() ? fallback : fact;
+}
+
+} // namespace
+
+Device Device::Detect() {
+    const QString graphicsCard = "/sys/class/drm/card0/device/";
+    const bool software = QQuickWindow::graphicsApi() == QSGRendererInterface::Software;
+    return {
+        .uniqueId = InstallationId(engine::DataPath("device-id")),
+        .model = KernelFact("/sys/class/dmi/id/product_name", "", "PC"),
+        .name = QSysInfo::machineHostName(),
+        .type = "Desktop",
+        .operatingSystem = QSysInfo::prettyProductName() + " " + QSysInfo::currentCpuArchitecture(),
+        .processor = KernelFact("/proc/cpuinfo", "model name\\s*:", QSysInfo::currentCpuArchitecture()),
+        .graphicsName = KernelFact(graphicsCard + "uevent", "DRIVER="),
+        .graphicsVendor = KernelFact(graphicsCard + "vendor", ""),
+        .graphicsVersion = software ? "Software" : "OpenGL",
+        .graphicsMemoryMegabytes =
+            static_cast<int>(KernelFact(graphicsCard + "mem_info_vram_total", "").toLongLong() / kMegabyte),
+    };
+}
+
+} // namespace platform

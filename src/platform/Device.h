@@ -1,0 +1,28 @@
+// What the game knows of the machine it runs on, for sign-ins and support mails.
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+struct Device {
+    /// Asks the system, and makes the installation's id on first use.
+    static Device Detect();
+
+    /// The id when none could be stored: signing in with one that is lost at exit would lose the account with it.
+    static constexpr auto kUnsupportedId = "n/a";
+
+    /// Random per installation. It is the whole secret of a device account, so it is never logged.
+    QString uniqueId;
+    QString model;
+    QString name;
+    QString type;
+    QString operatingSystem;
+    QString processor;
+    QString graphicsName;
+    QString graphicsVendor;
+    QString graphicsVersion;
+    int graphicsMemoryMegabytes = 0; ///< 0 when the driver does not tell.
+};
+
+} // namespace platform

@@ -1,0 +1,30 @@
+// The game server inside the game's own process: no socket, no set-up, and the game clock's date.
+#pragma once
+
+#include "platform/backend/Transport.h"
+
+#include <QObject>
+
+namespace server {
+class Server;
+struct Options;
+} // namespace server
+
+namespace platform {
+
+class EmbeddedTransport : public QObject, public Transport {
+public:
+    /// Throws std::runtime_error, with one clear line, for bad server settings or an unusable database.
+    explicit EmbeddedTransport(server::Options options);
+    ~EmbeddedTransport() override;
+
+    std::unique_ptr<Line> Post(const Call& call, OnReply onReply) override;
+    std::unique_ptr<Line> OpenChannel(const QByteArray& greeting, ChannelListener listener) override;
+
+private:
+    void KeepTicking();
+
+    std::unique_ptr<server::Server> host;
+};
+
+} // namespace platform
