@@ -16,7 +16,8 @@ constexpr auto kKeyringService = "Rendello";
 } // namespace
 
 ProtectedStorage::ProtectedStorage(Keyring keyring)
-    : filePath(QFileInfo(engine::DataPath("credentials")).absoluteFilePath()), markerPath(filePath + "-in-keyring"), keyring(keyring) {
+    : filePath(QFileInfo(engine::DataPath("credentials")).absoluteFilePath()), markerPath(filePath + "-in-keyring"),
+      keyring(keyring) {
     if (keyring == Keyring::Use && QFile::exists(markerPath))
         LoadFromKeyring();
     else

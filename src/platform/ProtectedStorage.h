@@ -28,7 +28,7 @@ private:
     void Save();
     void SaveToKeyring(const QByteArray& json);
 
-    QString filePath; ///< Also names the entry in the keyring, so that each data folder has its own.
+    QString filePath;   ///< Also names the entry in the keyring, so that each data folder has its own.
     QString markerPath; ///< Exists while the secrets are in the keyring.
     Keyring keyring;
     QJsonObject secrets;

@@ -13,7 +13,13 @@ Game::Game(const Setup& setup) : Driver(setup) {
         options.settingsFile = engine::DataPath("test-settings.json");
         engine::WriteFile(options.settingsFile, QJsonDocument(setup.settings).toJson());
     }
-    app = std::make_unique<app::App>(Runtime(), options);
+    const auto tap = [this](std::unique_ptr<platform::Transport> server) {
+        auto made = std::make_unique<BackendTap>(std::move(server));
+        backend = made.get();
+        return made;
+    };
+    app = std::make_unique<app::App>(Runtime(), options,
+                                     platform::ServicesConfig{.serverSeed = setup.seed, .wrapTransport = tap});
     Step();
 }
 

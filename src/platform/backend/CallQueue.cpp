@@ -26,7 +26,8 @@ void CallQueue::Send(Transport::Call call, Transport::OnReply onReply) {
 void CallQueue::SendFirst() {
     attempt = std::make_unique<Attempt>();
     const Waiting& first = waiting.front();
-    Later(attempt.get(), [this] { FinishFirst({}); }, std::max(first.deadline - engine::Time(), kShortestTimeout));
+    Later(
+        attempt.get(), [this] { FinishFirst({}); }, std::max(first.deadline - engine::Time(), kShortestTimeout));
     attempt->line = transport.Post(first.call, [this](const Transport::Reply& reply) {
         Later(attempt.get(), [this, reply] { FinishFirst(reply); });
     });

@@ -31,8 +31,7 @@ public:
     template <class T>
     using OnResult = engine::Callback<const std::variant<T, Error>&>;
 
-    AppleSignIn(bool supported, ProtectedStorage& storage)
-        : supported(supported), storage(storage) {}
+    AppleSignIn(bool supported, ProtectedStorage& storage) : supported(supported), storage(storage) {}
 
     [[nodiscard]] bool IsSupported() const { return supported; }
 

@@ -1,5 +1,5 @@
-// An account at one of the simulated sign-in providers. Nothing is registered anywhere: the id and the token follow from
-// a name and a passphrase, so the same person gets the same account on every installation.
+// An account at one of the simulated sign-in providers. Nothing is registered anywhere: the id and the token follow
+// from a name and a passphrase, so the same person gets the same account on every installation.
 #pragma once
 
 #include <QString>

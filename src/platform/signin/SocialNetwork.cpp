@@ -53,9 +53,9 @@ QImage DrawPicture(const QUrl& address) {
 void SocialNetwork::Initialize(const engine::Callback<>& onReady, engine::Callback<bool> onShown) {
     onGameShown = std::move(onShown);
     storage.WhenReady({this, [this, onReady] {
-        initialized = true;
-        onReady();
-    }});
+                           initialized = true;
+                           onReady();
+                       }});
 }
 
 void SocialNetwork::LogIn(const QStringList& permissions, const OnResult& onResult) {
