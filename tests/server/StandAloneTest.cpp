@@ -1,0 +1,167 @@
+#include "server/ServerFixture.h"
+
+#include "support/HttpConnection.h"
+#include "support/ServerProcess.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QThread>
+#include <QWebSocket>
+
+#include <atomic>
+#include <csignal>
+
+namespace test {
+namespace {
+
+constexpr int kPatienceMillis = 30'000;
+
+class StandAloneServer : public WithCoreApplication {};
+
+struct WebSocket {
+    WebSocket(quint16 port, const QByteArray& greeting) {
+        QObject::connect(&socket, &QWebSocket::connected, [this, greeting] { socket.sendTextMessage(greeting); });
+        socket.open(QUrl(QString("ws://127.0.0.1:%1/v1/realtime").arg(port)));
+    }
+
+    QString NextFrame() {
+        return !frames.isEmpty() || frames.wait(kPatienceMillis) ? frames.takeFirst().at(0).toString() : "";
+    }
+
+    bool IsClosedSoon() { return !closings.isEmpty() || closings.wait(kPatienceMillis); }
+
+    QWebSocket socket;
+    QSignalSpy frames{&socket, &QWebSocket::textMessageReceived};
+    QSignalSpy closings{&socket, &QWebSocket::disconnected};
+};
+
+TEST_F(StandAloneServer, ServesScriptsAndPushesAndStopsCleanlyOnSigterm) {
+    ServerProcess process;
+    const ServerPlayer ann(HttpConnection::Door(process.Port()), "ann");
+    const ServerPlayer bob(HttpConnection::Door(process.Port()), "bob");
+    WebSocket replaced(process.Port(), bob.Greeting());
+    EXPECT_TRUE(replaced.NextFrame().contains("CONNECT"));
+    WebSocket socket(process.Port(), bob.Greeting());
+    EXPECT_TRUE(socket.NextFrame().contains("CONNECT"));
+    EXPECT_TRUE(replaced.IsClosedSoon());
+    ann.Challenge(bob.id);
+    EXPECT_TRUE(socket.NextFrame().contains(".ChallengeIssuedMessage"));
+
+    EXPECT_EQ(process.Stop(SIGTERM), 0);
+    EXPECT_TRUE(socket.IsClosedSoon());
+    EXPECT_FALSE(QFile::exists(process.DataDir() + "/server.sqlite-wal")) << "the database was not closed";
+    process.Start();
+    EXPECT_EQ(ServerPlayer(HttpConnection::Door(process.Port()), "bob").Challenges().size(), 1);
+}
+
+TEST_F(StandAloneServer, RefusesMalformedAndOversizedRequests) {
+    const ServerProcess process;
+    const QByteArray post = "POST /v1/authenticate HTTP/1.1\r\n";
+    const std::pair<QByteArray, int> cases[] = {
+        {"\x01\x02 nonsense\r\n\r\n", 400},
+        {post + "Content-Length: 99999999999\r\n\r\n{", 413},
+        {post + "Content-Length: 70000\r\n\r\n" + QByteArray(70000, ' '), 413},
+        {post + "Transfer-Encoding: chunked\r\n\r\n" + ("1000\r\n" + QByteArray(4096, ' ') + "\r\n").repeated(20), 413},
+        {post + "Padding: " + QByteArray(70000, 'x') + "\r\n\r\n", 413},
+        {"GET /v1/health HTTP/1.1\r\n\r\n", 200},
+    };
+    for (const auto& [bytes, status] : cases) {
+        HttpConnection connection(process.Port());
+        connection.Send(bytes);
+        EXPECT_EQ(connection.Receive().status, status) << bytes.left(60).data();
+    }
+    EXPECT_TRUE(WebSocket(process.Port(), "{}").IsClosedSoon());
+    const ServerPlayer ann(HttpConnection::Door(process.Port()), "ann");
+    WebSocket oversized(process.Port(), ann.Greeting() + QByteArray(70000, ' '));
+    EXPECT_TRUE(oversized.IsClosedSoon());
+    EXPECT_TRUE(oversized.frames.isEmpty());
+}
+
+TEST_F(StandAloneServer, AStalledConnectionHoldsUpNobodyAndIsDropped) {
+    const ServerProcess process({{"requestTimeoutSeconds", 2}, {"maxConnections", 2}});
+    const server::Request health{"GET", "/v1/health"};
+    HttpConnection stalled(process.Port());
+    stalled.Send("POST /v1/authenticate HTTP/1.1\r\nContent-Length: 10\r\n\r\n{");
+    HttpConnection second(process.Port());
+    HttpConnection oneTooMany(process.Port());
+    EXPECT_EQ(second.Exchange(health).status, 200);
+    EXPECT_EQ(oneTooMany.Exchange(health).status, 0);
+    stalled.Receive();
+    EXPECT_FALSE(stalled.IsOpen());
+    second.Receive();
+    EXPECT_EQ(HttpConnection(process.Port()).Exchange(health).status, 200);
+}
+
+/// Wins games until the server goes away.
+struct Winner {
+    void Play(quint16 port, std::atomic<int>& allWins) {
+        try {
+            for (const ServerPlayer player(HttpConnection::Door(port), device);; ++allWins) {
+                unanswered = player.DealSingle();
+                player.Do("SCORE", unanswered);
+                unanswered = {};
+                ++wins;
+            }
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::EndsWith("answered 0"));
+        }
+    }
+
+    /// A win whose answer was lost may or may not have counted; after sending it again it has, exactly once.
+    void Reconcile(quint16 port) {
+        const ServerPlayer player(HttpConnection::Door(port), device);
+        if (!unanswered.isEmpty()) {
+            player.Call("SCORE", std::exchange(unanswered, {}));
+            ++wins;
+        }
+        EXPECT_EQ(player.Piggy(), 20 * wins);
+        EXPECT_THAT(player.Do("GET_STATS"), Holds(QString("{'stats':{'playerStats':{'1':{'games':%1}}}}").arg(wins)));
+    }
+
+    QString device;
+    int wins = 0;
+    QJsonObject unanswered;
+};
+
+TEST_F(StandAloneServer, AfterAKillUnderLoadEveryAcknowledgedWinIsPaidExactlyOnce) {
+    // With one deal remembered, a deal whose answer was lost cannot stand in for a later one with the same id.
+    ServerProcess process({{"rememberedDeals", 1}});
+    std::vector<Winner> winners{{"a"}, {"b"}, {"c"}, {"d"}, {"e"}, {"f"}};
+    for (int round = 0; round < 3; ++round) {
+        std::atomic<int> allWins = 0;
+        std::vector<std::unique_ptr<QThread>> threads;
+        for (Winner& winner : winners)
+            threads.emplace_back(QThread::create([&] { winner.Play(process.Port(), allWins); }))->start();
+        for (const QDeadlineTimer deadline(kPatienceMillis); allWins < 150 && !deadline.hasExpired();)
+            QThread::msleep(1);
+        process.Stop(SIGKILL);
+        for (const auto& thread : threads)
+            thread->wait();
+        ASSERT_GE(allWins, 150);
+
+        process.Start();
+        for (Winner& winner : winners)
+            winner.Reconcile(process.Port());
+    }
+    EXPECT_EQ(ServerProbe(process.DataDir()).db.Value<QString>("PRAGMA integrity_check"), "ok");
+}
+
+TEST_F(StandAloneServer, ABadStartGivesOneLineAndAnExitCode) {
+    const ServerProcess running;
+    const std::pair<QStringList, int> cases[] = {
+        {{"--nonsense"}, 2},
+        {{"--listen", "7420"}, 2},
+        {{"--settings", "/no/such/file"}, 2},
+        {{"--data-dir", running.DataDir(), "--listen", QString("127.0.0.1:%1").arg(running.Port())}, 1},
+    };
+    for (const auto& [arguments, exitCode] : cases) {
+        QProcess program;
+        program.start(ServerProcess::Program(), arguments);
+        ASSERT_TRUE(program.waitForFinished());
+        EXPECT_EQ(program.exitCode(), exitCode);
+        EXPECT_EQ(program.readAllStandardError().count('\n'), 1);
+    }
+}
+
+} // namespace
+} // namespace test

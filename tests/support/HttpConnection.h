@@ -1,0 +1,27 @@
+// A blocking HTTP connection to a loopback port, which can also send what no real client would.
+#pragma once
+
+#include "support/ServerPlayer.h"
+
+#include <QTcpSocket>
+
+namespace test {
+
+class HttpConnection {
+public:
+    explicit HttpConnection(quint16 port);
+
+    /// A door with a connection of its own, for use on the calling thread.
+    static ServerDoor Door(quint16 port);
+
+    server::Response Exchange(const server::Request& request);
+    void Send(const QByteArray& bytes);
+    /// The status is 0 when the connection ends, or stays silent for long, first.
+    server::Response Receive();
+    bool IsOpen() const { return socket.state() == QAbstractSocket::ConnectedState; }
+
+private:
+    QTcpSocket socket;
+};
+
+} // namespace test
