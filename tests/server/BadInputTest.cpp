@@ -53,10 +53,11 @@ TEST_F(ServerBadInput, NoScriptFaultsOrPaysOnJunk) {
                 "lastInteractionDate level limit lobbyId messageId oppPlayerId productId qty reason scriptData "
                 "searchString shortCode skip state tags transactionId type userId version")
             .split(' ');
-    const QJsonArray junk{QJsonValue(), -1, 2147483647, 1e300, "", "2147483647", "'\"%;--", true, QJsonObject{{"lang", 1}}};
+    const QJsonArray junk{
+        QJsonValue(), -1, 2147483647, 1e300, "", "2147483647", "'\"%;--", true, QJsonObject{{"lang", 1}}};
     server::ScriptTable scripts;
-    for (const auto group : {server::AccountScripts, server::StoreScripts, server::GameScripts, server::ChallengeScripts,
-                             server::FriendScripts})
+    for (const auto group : {server::AccountScripts, server::StoreScripts, server::GameScripts,
+                             server::ChallengeScripts, server::FriendScripts})
         scripts.insert(group());
     const QJsonObject before = ann.Account();
     for (const QJsonValue value : junk) {

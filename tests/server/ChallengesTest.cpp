@@ -42,8 +42,9 @@ protected:
 TEST_F(ServerChallenges, AChallengeRunsFromTheInvitationToTheWinnersCoins) {
     const QString id = ann.Challenge(bob.id);
     EXPECT_THAT(bobHears->TakeClasses(), ElementsAre(".ChallengeIssuedMessage"));
-    EXPECT_THAT(ann.Challenges().at(0), Holds("{'customState':'ISSUED','opponentIsOnline':true,'gameInProgress':true,"
-                                           "'scriptData':{'random':false,'coinsCollected':false,'botPlayerNum':-1}}"));
+    EXPECT_THAT(ann.Challenges().at(0),
+                Holds("{'customState':'ISSUED','opponentIsOnline':true,'gameInProgress':true,"
+                      "'scriptData':{'random':false,'coinsCollected':false,'botPlayerNum':-1}}"));
     EXPECT_THAT(bob.Challenges().at(0), Holds(QString("{'customState':'RECEIVED','challengerId':'%1'}").arg(ann.id)));
     EXPECT_EQ(ann.Refusal(kPostScore, ServerPlayer::ChallengeScore(id, 1)), "NOT_ALLOWED");
     EXPECT_EQ(ann.Refusal("ootb/AcceptChallengeRequest", Instance(id)), "NOT_ALLOWED");
@@ -52,7 +53,8 @@ TEST_F(ServerChallenges, AChallengeRunsFromTheInvitationToTheWinnersCoins) {
     EXPECT_THAT(annHears->Take(),
                 ElementsAre(Holds(QString("{'@class':'.ChallengeAcceptedMessage','challenge':{'challengeId':'%1',"
                                           "'challenged':[{'id':'%2'}],'scriptData':{'duration':24,'botPlayerNum':null,"
-                                          "'%2':{'displayName':'Bob'}}}}").arg(id, bob.id))));
+                                          "'%2':{'displayName':'Bob'}}}}")
+                                      .arg(id, bob.id))));
     ann.PostScore(id, 900);
     EXPECT_EQ(ann.Refusal(kPostScore, ServerPlayer::ChallengeScore(id, 9000)), "NOT_ALLOWED");
     EXPECT_THAT(Column(ann.Challenges(), "customState"), ElementsAre("WAITING_OPPONENT"));
@@ -65,8 +67,9 @@ TEST_F(ServerChallenges, AChallengeRunsFromTheInvitationToTheWinnersCoins) {
     ann.Do("COLLECT_CHALL_COINS", Instance(id));
     EXPECT_EQ(ann.Refusal("COLLECT_CHALL_COINS", Instance(id)), "NOT_ALLOWED");
     EXPECT_EQ(ann.Piggy(), 15);
-    EXPECT_THAT(ann.Challenges("COMPLETE").at(0),
-                Holds(QString("{'gameInProgress':false,'scriptData':{'coinsCollected':true,'%1':{'score':800}}}").arg(bob.id)));
+    EXPECT_THAT(
+        ann.Challenges("COMPLETE").at(0),
+        Holds(QString("{'gameInProgress':false,'scriptData':{'coinsCollected':true,'%1':{'score':800}}}").arg(bob.id)));
 }
 
 TEST_F(ServerChallenges, OutsidersCanTouchNothing) {
@@ -94,7 +97,8 @@ TEST_F(ServerChallenges, ResultsListUncollectedWinsFirstAndFeedTheStatistics) {
     EXPECT_THAT(ann.Do("GET_OPPONENT_STATS", {{"oppPlayerId", bob.id}})["opponentStats"],
                 Holds("{'oppDisplayName':'Bob','headToHeadStats':{'games':3,'playerWonRate':33,'oppWonRate':33},"
                       "'persStats':{'MULTI':{'games':3,'opps':1,'wonPerc':33}}}"));
-    EXPECT_THAT(ann.Do("GET_OPPONENT_STATS", {{"oppPlayerId", eve.id}})["opponentStats"], Holds("{'headToHeadStats':null}"));
+    EXPECT_THAT(ann.Do("GET_OPPONENT_STATS", {{"oppPlayerId", eve.id}})["opponentStats"],
+                Holds("{'headToHeadStats':null}"));
 }
 
 TEST_F(ServerChallenges, LimitsAndBlocksStopNewChallenges) {
@@ -144,7 +148,8 @@ TEST_F(ServerChallenges, TwoSeekersAreMatchedOnce) {
     Seek(bob);
     const QJsonObject starting = bobHears->Take().value(0);
     EXPECT_THAT(starting, Holds(QString("{'service':'lobby','operation':'STARTING','data':{'lobby':{'members':["
-                                        "{'profileId':'%1','team':'tm_1'},{'profileId':'%2','team':'tm_2'}]}}}").arg(ann.id, bob.id)));
+                                        "{'profileId':'%1','team':'tm_1'},{'profileId':'%2','team':'tm_2'}]}}}")
+                                    .arg(ann.id, bob.id)));
     Pass(10 * kSecond);
     EXPECT_THAT(annHears->Take(), ElementsAre(starting));
 
@@ -172,7 +177,8 @@ TEST_F(ServerChallenges, ALoneSeekerGetsABotWhoseScoreShowsOnlyAfterwards) {
     const QJsonValue challenge = annHears->Take().value(0).value("challenge");
     const QString bot = Probe(ann).BotId(challenge["scriptData"]["botPlayerNum"].toInt());
     EXPECT_EQ(challenge["challenged"][0]["id"].toString(), bot);
-    EXPECT_THAT(ann.Challenges().at(0), Holds(QString("{'opponentIsOnline':true,'scriptData':{'%1':{'score':0}}}").arg(bot)));
+    EXPECT_THAT(ann.Challenges().at(0),
+                Holds(QString("{'opponentIsOnline':true,'scriptData':{'%1':{'score':0}}}").arg(bot)));
 
     ann.PostScore(challenge["challengeId"].toString(), 100);
     EXPECT_THAT(annHears->TakeClasses(), ElementsAre(".ChallengeLostMessage"));

@@ -12,8 +12,12 @@ QJsonObject Friend(const ServerPlayer& player) {
 
 class ServerFriends : public ServerFixture {
 protected:
-    QJsonObject List(const QJsonObject& members = {}) const { return ann.Do("GET_PLAYER_LIST", With({{"limit", 2}}, members)); }
-    QStringList Names(const QJsonObject& members = {}) const { return Column(List(members)["playerList"], "displayName"); }
+    QJsonObject List(const QJsonObject& members = {}) const {
+        return ann.Do("GET_PLAYER_LIST", With({{"limit", 2}}, members));
+    }
+    QStringList Names(const QJsonObject& members = {}) const {
+        return Column(List(members)["playerList"], "displayName");
+    }
     QStringList Search(const QString& text, const QString& after = "") const {
         return Names({{"searchString", text}, {"searchAll", 1}, {"lastDisplayName", after}});
     }

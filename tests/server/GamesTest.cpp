@@ -8,9 +8,9 @@ namespace {
 class ServerGames : public ServerFixture {
 protected:
     QJsonObject DealDay(int day, int month = 3, int year = 2026) const {
-        return ann.Call("SEND_SEQUENCE_DAY_TO_CLIENT", {{"YEAR", QString::number(year)},
-                                                        {"MONTH", QString::number(month)},
-                                                        {"DAY", QString::number(day)}});
+        return ann.Call(
+            "SEND_SEQUENCE_DAY_TO_CLIENT",
+            {{"YEAR", QString::number(year)}, {"MONTH", QString::number(month)}, {"DAY", QString::number(day)}});
     }
 
     QString FinishDay(const QString& day, bool won) const {

@@ -35,7 +35,8 @@ TEST_F(ServerLeaderboards, RanksAgreeWithASortOfAllScoresBeyondTheListToo) {
     QStringList names;
     for (const auto& [player, total] : scores) {
         names << player.Account()["displayName"].toString();
-        EXPECT_THAT(Boards(player)["1"]["playerRank"], Holds(QString("{'rank':%1,'POINTS':%2}").arg(names.size()).arg(total)));
+        EXPECT_THAT(Boards(player)["1"]["playerRank"],
+                    Holds(QString("{'rank':%1,'POINTS':%2}").arg(names.size()).arg(total)));
     }
     EXPECT_EQ(Column(Boards(ann)["1"]["singleLdrbrd"], "userName"), names.first(5));
     EXPECT_EQ(Boards(ann)["1"]["playerRank"], QJsonValue(QJsonObject()));
@@ -60,8 +61,9 @@ TEST_F(ServerLeaderboards, ThePreviousRankIsTheOneAtMidnight) {
     ann.WinSingle(500);
     Pass(12 * kHour);
     bob.WinSingle(600);
-    EXPECT_THAT(Boards(ann), Holds("{'1':{'singleLdrbrd':[{'userName':'Bob','PREV_RANK':null},{'rank':2,'PREV_RANK':1}],"
-                                   "'playerRank':{'PREV_RANK':1}},'countryLdrbrd':{'playerCountry':{'PREV_RANK':1}}}"));
+    EXPECT_THAT(Boards(ann),
+                Holds("{'1':{'singleLdrbrd':[{'userName':'Bob','PREV_RANK':null},{'rank':2,'PREV_RANK':1}],"
+                      "'playerRank':{'PREV_RANK':1}},'countryLdrbrd':{'playerCountry':{'PREV_RANK':1}}}"));
     EXPECT_EQ(ann.Do("GET_ALL_LDRBRD")["weekEndsInMillis"].toInteger(), 5 * kDay);
     Pass(5 * kDay - kSecond);
     EXPECT_THAT(Boards(ann), Holds("{'1':{'playerRank':{'PREV_RANK':2}}}"));
@@ -78,7 +80,8 @@ TEST_F(ServerLeaderboards, WinnersAreHonouredOnceEvenAfterWeeksOfDowntime) {
     const QString champions = "{'data':{'type':'WEEK_WINNERS_TO_ALL','inbox':true,'popup':false,"
                               "'supplData':{'country':'EU','1':null,'3':{'userName':'Ann','customCountry':'EU'}}}}";
     ann.Account();
-    EXPECT_THAT(ann.Account(), Holds("{'messages':[{},{'data':{'type':'TO_WEEK_WINNERS','popup':true}}," + champions + "]}"));
+    EXPECT_THAT(ann.Account(),
+                Holds("{'messages':[{},{'data':{'type':'TO_WEEK_WINNERS','popup':true}}," + champions + "]}"));
     EXPECT_THAT(bob.Account(), Holds("{'messages':[{}," + champions + "]}"));
     EXPECT_THAT(SignIn("newcomer").Account(), Holds("{'messages':[{}]}"));
     bob.WinSingle(1, "3");

@@ -31,7 +31,7 @@ QString Difference(const QJsonValue& actual, const QJsonValue& expected) {
         for (qsizetype index = 0; index < expected.toArray().size(); ++index)
             parts.append({QString::number(index), actual[index], expected[index]});
     } else if (expected.isNull() ? !actual.isUndefined() : actual != expected) {
-        return " is " + QJsonDocument(QJsonArray{actual}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+        return " is " + QString::fromStdString(testing::PrintToString(actual));
     }
     for (const auto& [name, actualPart, expectedPart] : parts) {
         if (const QString difference = Difference(actualPart, expectedPart); !difference.isEmpty())

@@ -21,9 +21,10 @@ protected:
 TEST_F(ServerSignIn, ADeviceGetsOneAccountAndIsNewOnlyOnce) {
     const ServerPlayer first = SignIn("phone", {{"lang", "DE"}});
     EXPECT_THAT(first.signIn, Holds("{'newPlayer':true,'scriptData':{'coinsWelcome_1':50,'coinsWelcome_3':100}}"));
-    EXPECT_THAT(first.Account(), Holds("{'currency1':250,'currency2':0,'country':'DE','powerUps':{'SHUFFLE':1,"
-                                       "'MAGNET':null},'userNameChanged':null,'countryChanged':null,'ratedAndroid':null,"
-                                       "'removeAds':{'enabled':false},'messages':[{'read':0,'data':{'type':'INFO'}}]}"));
+    EXPECT_THAT(first.Account(),
+                Holds("{'currency1':250,'currency2':0,'country':'DE','powerUps':{'SHUFFLE':1,"
+                      "'MAGNET':null},'userNameChanged':null,'countryChanged':null,'ratedAndroid':null,"
+                      "'removeAds':{'enabled':false},'messages':[{'read':0,'data':{'type':'INFO'}}]}"));
     Restart();
     const ServerPlayer again = SignIn("phone");
     EXPECT_EQ(again.id, first.id);
@@ -65,7 +66,8 @@ TEST_F(ServerSignIn, AnAttachedIdentityOpensTheAccountUntilItIsDetached) {
     EXPECT_THAT(ann.Account(), Holds("{'avatar':'placeholder'}"));
     EXPECT_THAT(Post("authenticate", social), Holds("{'reasonCode':2}"));
 
-    EXPECT_THAT(Post("identities/detach", "{'kind':'universal','id':'ann'}", ann.sessionToken), Holds("{'reasonCode':5}"));
+    EXPECT_THAT(Post("identities/detach", "{'kind':'universal','id':'ann'}", ann.sessionToken),
+                Holds("{'reasonCode':5}"));
     EXPECT_EQ(SignIn("ann").id, ann.id);
 }
 

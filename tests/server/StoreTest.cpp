@@ -63,7 +63,8 @@ TEST_F(ServerStore, GoodsAreBoughtOnceAndOnlyWithEnoughCoins) {
     EXPECT_EQ(ann.Refusal(kBuy, Good("premium_Tusker")), "EXCEEDS_MAX_QUANTITY");
     EXPECT_EQ(ann.Refusal(kBuy, Good("REMOVE_ADS_TEMP_COINS")), "EXCEEDS_MAX_QUANTITY");
     ann.Do("ootb/ChangeUserDetailsRequest", Json("{'scriptData':{'avatar':'premium_Tusker'}}"));
-    EXPECT_THAT(ann.Account(), Holds("{'currency1':0,'virtualGoods':{'premium_Tusker':1},'removeAds':{'enabled':true}}"));
+    EXPECT_THAT(ann.Account(),
+                Holds("{'currency1':0,'virtualGoods':{'premium_Tusker':1},'removeAds':{'enabled':true}}"));
     Pass(7 * kDay);
     EXPECT_THAT(ann.Account(), Holds("{'removeAds':{'enabled':false}}"));
 }

@@ -68,14 +68,10 @@ void ServerPlayer::Rename(const QString& name) const {
 
 QJsonObject ServerPlayer::DealSingle(int points, const QString& drawMode) const {
     const QJsonObject deal = Do("SEND_SEQUENCE_TO_CLIENT", {{"level", 1}, {"OPTION_CARDS", drawMode}});
-    return {{"TYPE_GAME", "SINGLE"},
-            {"SEQUENCE_FROM_SERVER", 1},
-            {"LEVEL", deal["level"]},
-            {"ID_SEQ", QString::number(deal["id"].toInt())},
-            {"OPTION_CARDS", drawMode},
-            {"POINTS", points},
-            {"TIME_MATCH", 100},
-            {"COMPLETE", "true"}};
+    return {{"TYPE_GAME", "SINGLE"},    {"SEQUENCE_FROM_SERVER", 1},
+            {"LEVEL", deal["level"]},   {"ID_SEQ", QString::number(deal["id"].toInt())},
+            {"OPTION_CARDS", drawMode}, {"POINTS", points},
+            {"TIME_MATCH", 100},        {"COMPLETE", "true"}};
 }
 
 void ServerPlayer::WinSingle(int points, const QString& drawMode) const {

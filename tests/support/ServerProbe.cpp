@@ -60,12 +60,9 @@ QString ServerProbe::AddMessage(const QJsonObject& data) {
 }
 
 QJsonObject ServerProbe::Message(const QString& type, const QString& title, const QString& body, bool popup) {
-    return {{"type", type},
-            {"popup", popup},
-            {"inbox", !popup},
-            {"android", true},
-            {"ios", true},
-            {"localData", QJsonObject{{"title", title}, {"body", body}, {"buttText", "OK"}}}};
+    return {{"type", type},    {"popup", popup},
+            {"inbox", !popup}, {"android", true},
+            {"ios", true},     {"localData", QJsonObject{{"title", title}, {"body", body}, {"buttText", "OK"}}}};
 }
 
 bool ServerProbe::IsRead(const QString& messageId) {

@@ -1,0 +1,230 @@
+// The stand-alone server under load on loopback: 100,000 stored accounts, all of them ranked, and 1,000 connected
+// players who send a mix of scripts, first at a steady rate and then as fast as the server answers.
+
+#include "support/HttpConnection.h"
+#include "support/ServerProcess.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QThread>
+#include <QWebSocket>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <latch>
+#include <thread>
+
+namespace {
+
+using test::ServerPlayer;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kAccounts = 100'000;
+constexpr int kConnectedPlayers = 1000;
+constexpr int kFriendsEach = 10;
+constexpr int kThreads = 20;
+constexpr int kSteadyRate = 3000;
+constexpr int kUnlimitedRate = 0;
+constexpr std::chrono::seconds kDuration{8};
+
+QString Device(int number) {
+    return "device" + QString::number(number);
+}
+
+/// Fills the database through the protocol, so that it holds just what real play would have left.
+void Populate(const QString& dataDirectory) {
+    server::Server host({.dataDirectory = dataDirectory, .seed = 1});
+    const test::ServerDoor door = std::bind_front(&server::Server::Handle, &host);
+    const QStringList languages{"en", "it", "fr", "de", "es", "pt"};
+    QRandomGenerator random(1);
+    std::vector<ServerPlayer> connected;
+    for (int number = 0; number < kAccounts; ++number) {
+        const ServerPlayer player(door, Device(number), {{"lang", languages[number % languages.size()]}});
+        player.WinSingle(random.bounded(500, 20'000), number % 4 == 0 ? "3" : "1");
+        if (number >= kConnectedPlayers)
+            continue;
+        for (int other = std::max(number - kFriendsEach / 2, 0); other < number; ++other)
+            player.Befriend(connected[other]);
+        connected.push_back(player);
+    }
+}
+
+/// What a player does in one turn, with one or more scripts.
+struct Action {
+    int weight;
+    void (*perform)(const ServerPlayer& player, QRandomGenerator& random);
+};
+
+void Search(const ServerPlayer& player, QRandomGenerator& random) {
+    // From texts that match almost everybody to texts that match nobody.
+    const QString text = QString("r%1").arg(random.generate()).left(random.bounded(1, 9));
+    player.Do("GET_PLAYER_LIST", {{"limit", 25}, {"searchString", text}, {"searchAll", 1}, {"lastDisplayName", ""}});
+}
+
+void PlayAFriend(const ServerPlayer& player, QRandomGenerator& random) {
+    const QJsonArray friends = player.Do("GET_PLAYER_LIST", {{"limit", 25}}).value("playerList").toArray();
+    // Refused when the two already have a challenge.
+    player.Call("CREATE_CHALLENGE_EVENT_1VS1", {{"idOpponent", friends[random.bounded(friends.size())]["id"]}});
+    for (const QJsonValue challenge : player.Challenges()) {
+        if (challenge["customState"] == "RECEIVED")
+            return player.Accept(challenge["challengeInstanceId"].toString());
+        if (challenge["customState"] == "PLAY")
+            return player.PostScore(challenge["challengeInstanceId"].toString(), random.bounded(2000));
+    }
+}
+
+constexpr Action kActions[] = {
+    {20, [](const ServerPlayer& player, QRandomGenerator&) { player.Account(); }},
+    {18, [](const ServerPlayer& player, QRandomGenerator& random) { player.WinSingle(random.bounded(500, 3000)); }},
+    {6, PlayAFriend},
+    {5, Search},
+    {5, [](const ServerPlayer& player, QRandomGenerator&) { player.Do("GET_ALL_LDRBRD"); }},
+    {4, [](const ServerPlayer& player, QRandomGenerator&) { player.Do("GET_STATS"); }},
+    {4, [](const ServerPlayer& player, QRandomGenerator&) { player.Do("CONNECT_CHALLENGE_DAYS"); }},
+    {3,
+     [](const ServerPlayer& player, QRandomGenerator&) {
+         player.Do("GET_NOTIF_LIST", {{"limit", 25}});
+     }},
+    {3, [](const ServerPlayer& player, QRandomGenerator&) { player.Do("GET_LIST_COINS"); }},
+    {2, [](const ServerPlayer& player, QRandomGenerator&) { player.Do("TRANSFER_COINS_FROM_PIGGY"); }},
+};
+
+/// One thread's share of the players. Each has an HTTP connection, and their calls take turns.
+class Crowd {
+public:
+    Crowd(quint16 port, int index) : random(index) {
+        for (int number = index; number < kConnectedPlayers; number += kThreads)
+            players.emplace_back(test::HttpConnection::Door(port), Device(number));
+    }
+
+    /// Returns each call's milliseconds. At a steady rate they count from when the call was due, not from when it was
+    /// sent, so that a stall shows in every call that it delays.
+    std::vector<double> Play(int rate) {
+        std::vector<double> latencies;
+        const Clock::duration gap =
+            rate == kUnlimitedRate ? Clock::duration() : Clock::duration(std::chrono::seconds(kThreads)) / rate;
+        const Clock::time_point start = Clock::now();
+        Clock::time_point due = start + gap * random.bounded(kThreads) / kThreads;
+        for (ServerPlayer& player : players) {
+            player.door = [&, door = player.door](const server::Request& request) {
+                due = rate == kUnlimitedRate ? Clock::now() : due + gap;
+                std::this_thread::sleep_until(due);
+                const server::Response response = door(request);
+                latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - due).count());
+                return response;
+            };
+        }
+        std::vector<int> weights;
+        std::ranges::transform(kActions, std::back_inserter(weights), &Action::weight);
+        std::discrete_distribution<int> pick(weights.begin(), weights.end());
+        while (Clock::now() < start + kDuration)
+            kActions[pick(random)].perform(players[random.bounded(int(players.size()))], random);
+        return latencies;
+    }
+
+private:
+    QRandomGenerator random;
+    std::vector<ServerPlayer> players;
+};
+
+/// A populated server with every player's real-time connection open.
+class Site {
+public:
+    Site() {
+        Populate(process.DataDir());
+        process.Start();
+        const test::ServerDoor door = test::HttpConnection::Door(process.Port());
+        for (int number = 0; number < kConnectedPlayers; ++number)
+            Connect(ServerPlayer(door, Device(number)));
+    }
+
+    double PeakMebibytes() const {
+        QFile status(QString("/proc/%1/status").arg(process.ProcessId()));
+        status.open(QIODevice::ReadOnly);
+        return QString(status.readAll()).section("VmHWM:", 1).section("kB", 0, 0).toDouble() / 1024;
+    }
+
+    qsizetype OpenSockets() const {
+        return std::ranges::count(sockets, QAbstractSocket::ConnectedState,
+                                  [](const auto& each) { return each->state(); });
+    }
+
+    test::ServerProcess process{{}, false};
+    int frames = 0;
+
+private:
+    void Connect(const ServerPlayer& player) {
+        QWebSocket* socket = sockets.emplace_back(std::make_unique<QWebSocket>()).get();
+        QObject::connect(socket, &QWebSocket::connected,
+                         [socket, greeting = player.Greeting()] { socket->sendTextMessage(greeting); });
+        QObject::connect(socket, &QWebSocket::textMessageReceived, [this] { ++frames; });
+        socket->open(QUrl(process.Url().replace("http", "ws") + server::kRealtimePath));
+        for (const QDeadlineTimer deadline(kDuration); frames < std::ssize(sockets);
+             QCoreApplication::processEvents()) {
+            if (deadline.hasExpired())
+                throw std::runtime_error("a real-time connection was not admitted");
+        }
+    }
+
+    std::vector<std::unique_ptr<QWebSocket>> sockets;
+};
+
+std::vector<double> PlayAllCrowds(quint16 port, int rate) {
+    std::vector<std::vector<double>> results(kThreads);
+    std::vector<std::unique_ptr<QThread>> threads;
+    std::latch signedIn(kThreads);
+    for (int index = 0; index < kThreads; ++index) {
+        threads.emplace_back(QThread::create([&, index] {
+            Crowd crowd(port, index);
+            signedIn.arrive_and_wait();
+            results[index] = crowd.Play(rate);
+        }));
+        threads.back()->start();
+    }
+    std::vector<double> latencies;
+    for (int index = 0; index < kThreads; ++index) {
+        // Meanwhile this thread reads the pushes.
+        while (!threads[index]->wait(50))
+            QCoreApplication::processEvents();
+        latencies.insert(latencies.end(), results[index].begin(), results[index].end());
+    }
+    std::ranges::sort(latencies);
+    return latencies;
+}
+
+void MeasureLoad(benchmark::State& state, Site& site, int rate) {
+    const int framesBefore = site.frames;
+    std::vector<double> latencies;
+    for (auto _ : state)
+        latencies = PlayAllCrowds(site.process.Port(), rate);
+    state.counters = {{"scripts_per_s", double(latencies.size()) / kDuration.count()},
+                      {"p50_ms", latencies[latencies.size() / 2]},
+                      {"p99_ms", latencies[latencies.size() * 99 / 100]},
+                      {"max_ms", latencies.back()},
+                      {"connected", double(site.OpenSockets())},
+                      {"pushes", double(site.frames - framesBefore)},
+                      {"server_peak_MiB", site.PeakMebibytes()}};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+
+    benchmark::Initialize(&argc, argv);
+    Site site;
+    for (const auto& [name, rate] : {std::pair{"Server/Steady", kSteadyRate}, {"Server/FlatOut", kUnlimitedRate}}) {
+        benchmark::RegisterBenchmark(name,
+                                     [&site, rate = rate](benchmark::State& state) { MeasureLoad(state, site, rate); })
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+}
