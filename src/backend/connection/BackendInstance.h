@@ -1,0 +1,81 @@
+// The game's one connection to the backend: it starts the client, announces when that can be used, signs the player
+// in, and runs every request as a script.
+#pragma once
+
+#include "backend/Fwd.h"
+#include "backend/connection/BackendDefaults.h"
+#include "engine/Event.h"
+#include "engine/Object.h"
+
+namespace platform {
+struct Identity;
+}
+
+namespace BackendComponents {
+
+class BackendController;
+
+class BackendInstance : public engine::Object {
+public:
+    using OnAuth = std::function<void(const AuthenticationResponse&)>;
+
+    /// Made on first use.
+    static BackendInstance* Instance();
+
+    [[nodiscard]] bool Available() const;
+    [[nodiscard]] bool Authenticated() const;
+    /// True from start-up until availability is first announced to a subscriber.
+    [[nodiscard]] bool IsWorking() const { return working; }
+    [[nodiscard]] BackendController* Controller() const { return backendController; }
+
+    void SetAvailability(bool available);
+    /// Shuts the client down, which signs the player out. It becomes available again by itself.
+    void Stop();
+
+    // A failure's response holds its reason code in "code", "status" and "error".
+    /// Makes an account when the device has none.
+    void DeviceAuthenticationRequest(const BackendRequestData& scriptData, const OnAuth& onAuth, const OnAuth& onFail);
+    /// Signs in with the identity or, failing that, links it to the player who is signed in.
+    void FacebookConnectRequest(const QString& userId, const QString& token, const BackendRequestData& scriptData,
+                                bool forceCreate, const OnAuth& onAuth, const OnAuth& onFail);
+    void AppleConnectRequest(const QString& userId, const QString& token, const BackendRequestData& scriptData,
+                             bool forceCreate, const OnAuth& onAuth, const OnAuth& onFail);
+    void AuthenticationRequest(const QString& userName, const QString& password, const OnAuth& onAuth);
+    /// Whether the server turned the identity down, as opposed to never saying.
+    static bool IsRefusal(const AuthenticationResponse& failure);
+
+    /// Calls exactly one of the two, later.
+    void SendScriptRequest(BackendRequest request, const std::function<void(const BackendDataPtr&)>& onResponse,
+                           const std::function<void()>& onNoReply);
+
+    /// In upper-case hexadecimal.
+    static QString StringToMD5(const QString& source);
+
+    engine::Event<bool> BackendAvailable;
+    /// Raised with the user id after each successful authentication.
+    engine::Event<const QString&> BackendAuthenticated;
+
+    TuningValue<BackendDefaults::RetryBase> RetryBase;
+    TuningValue<BackendDefaults::RetryMax, BackendDefaults::RetryBase> RetryMax;
+    TuningValue<BackendDefaults::RequestTimeout> RequestTimeout;
+    TuningValue<BackendDefaults::DurableConcurrentRequests> DurableConcurrentRequests;
+    TuningValue<BackendDefaults::DurableDrainInterval> DurableDrainInterval;
+    TuningValue<BackendDefaults::HandshakeOffset> HandshakeOffset;
+
+private:
+    void Awake() override { KeepAcrossScenes(); }
+    void Start() override;
+    void Update() override;
+
+    void AuthenticateDevice(const QString& extraJson, bool mayRetry, const OnAuth& onAuth, const OnAuth& onFail);
+    void Connect(const platform::Identity& identity, const BackendRequestData& scriptData, bool forceCreate,
+                 const OnAuth& onAuth, const OnAuth& onFail);
+    engine::Callback<const QString&> SuccessHandler(const OnAuth& onAuth);
+
+    static inline engine::Ref<BackendInstance> instance;
+    engine::Ref<BackendController> backendController;
+    bool working = false;
+    bool ready = false;
+};
+
+} // namespace BackendComponents

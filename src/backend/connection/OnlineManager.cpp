@@ -1,0 +1,30 @@
+#include "backend/connection/OnlineManager.h"
+
+#include "backend/CS.h"
+#include "engine/Runtime.h"
+#include "foundation/CGlobals.h"
+
+void OnlineManager::Awake() {
+    if (engine::BecomeInstance(instance, this))
+        engine::Runtime::Current().OnFocusChanged.Add(this, &OnlineManager::OnApplicationFocus);
+}
+
+void OnlineManager::AfterDurableSend(double delay) {
+    if (instance)
+        instance->DeferredQueueDurableEvent(delay);
+}
+
+void OnlineManager::DeferredQueueDurableEvent(double delay) {
+    Invoke("QueueDurableEvent", delay, &OnlineManager::QueueDurableEvent);
+}
+
+void OnlineManager::QueueDurableEvent() {
+    constexpr double kPollSeconds = 7;
+    if (CS::BACKEND && !CS::Online())
+        DeferredQueueDurableEvent(kPollSeconds);
+}
+
+void OnlineManager::OnApplicationFocus(bool hasFocus) {
+    CGlobals::FOCUS = hasFocus;
+    OnChanegApplicationFocus(hasFocus);
+}

@@ -1,0 +1,22 @@
+// Records whether the app has the focus, and runs the poll that follows a durable request. No request is ever stored or
+// sent again, because a replay could pay twice, so the poll only waits for the backend and ends.
+#pragma once
+
+#include "engine/Event.h"
+#include "engine/Object.h"
+
+class OnlineManager : public engine::Object {
+public:
+    static inline engine::Ref<OnlineManager> instance;
+    static inline engine::Event<bool> OnChanegApplicationFocus;
+
+    /// What the sender of a durable request calls after sending it.
+    static void AfterDurableSend(double delay = 1);
+
+    void DeferredQueueDurableEvent(double delay);
+    void QueueDurableEvent();
+
+private:
+    void Awake() override;
+    void OnApplicationFocus(bool hasFocus);
+};

@@ -1,0 +1,201 @@
+// The choice of road, the device road and the account details. The providers' roads are in HandleLoginProviders.cpp.
+#include "backend/login/HandleLogin.h"
+
+#include "backend/CswRequests.h"
+#include "backend/connection/BackendInstance.h"
+#include "backend/connection/RealTimeManager.h"
+#include "backend/login/AuthenticationData.h"
+#include "backend/services/OnlineServices.h"
+#include "engine/Clock.h"
+#include "engine/Preferences.h"
+#include "foundation/CGlobals.h"
+#include "foundation/CUser.h"
+#include "foundation/Constants.h"
+#include "foundation/Lang.h"
+#include "foundation/UserLocalData.h"
+#include "foundation/menus/UI_RootMainMenu.h"
+#include "monetisation/analytics/HandleAnalytics.h"
+#include "platform/Services.h"
+
+namespace {
+
+constexpr auto kLoginCompletedKey = "firstTime";
+/// The server calls a player new only once. This holds the user id from then until a login has been completed, so that
+/// a lost account reply does not lose the welcome gift.
+constexpr auto kNewPlayerKey = "pendingNewPlayer";
+
+void ReadWelcomeGifts(const CswData& scriptData) {
+    Constants::COINS_WELCOME_1 = scriptData.IntOr("coinsWelcome_1", Constants::COINS_WELCOME_1);
+    Constants::COINS_WELCOME_2 = scriptData.IntOr("coinsWelcome_2", Constants::COINS_WELCOME_2);
+    Constants::COINS_WELCOME_3 = scriptData.IntOr("coinsWelcome_3", Constants::COINS_WELCOME_3);
+}
+
+/// A reply without these would overwrite the player with blanks and zeros.
+bool DescribesAnAccount(const AccountDetailsResponse& response) {
+    const auto hasAmount = [&](const QString& key) {
+        return response.JSONData().Contains(key) && response.BaseData()->GetInt(key).has_value();
+    };
+    const auto hasText = [&](const QString& key) { return !CswData(response.BaseData()).StringOr(key, {}).isEmpty(); };
+    return !response.HasErrors() && hasText("userId") && hasAmount("currency1") && hasAmount("currency2");
+}
+
+} // namespace
+
+void HandleLogin::InitialStateLogin() {
+    CGlobals::LOGGEDFB = engine::Prefs().GetInt("Is_LoggedFB") == 1;
+    CGlobals::LOGGEDAPL = engine::Prefs().GetInt("Is_LoggedApple") == 1;
+}
+
+void HandleLogin::InitializeSession() {
+    if (CS::Available())
+        Initialize();
+    else
+        CS::OnlineAvailable.AddOnce(engine::ProcessOwner(), &Initialize);
+}
+
+void HandleLogin::Initialize(bool /*isConnected*/) {
+    CGlobals::FIRST_TIME = !engine::Prefs().HasKey(kLoginCompletedKey);
+    if (CGlobals::FIRST_TIME) {
+        UI_RootMainMenu::SHOW_SELECT_SKIN = true;
+        UserLocalData::CreateLocalProfile();
+        CheckForDeviceAuthentication();
+    } else if (CGlobals::LOGGEDFB) {
+        StartFacebookRoad();
+    } else if (CGlobals::LOGGEDAPL) {
+        StartAppleRoad();
+    } else {
+        CheckForDeviceAuthentication();
+    }
+}
+
+void HandleLogin::CheckForDeviceAuthentication() {
+    if (CS::Online())
+        RequestLoginDetails(/*isNewPlayer=*/false);
+    else
+        DeviceAuthentication();
+}
+
+void HandleLogin::DeviceAuthentication() {
+    if (!CS::Available())
+        return OnNetworkError(ERROR_SERVER_NOT_AVAILABLE);
+    if (platform::Services::Current().device.uniqueId == platform::Device::kUnsupportedId)
+        return OnNetworkError(ERROR_SERVER_NOT_AUTHENTICATED);
+
+    scriptDataDA = AuthenticationData::ForDevice();
+    CS::BACKEND->DeviceAuthenticationRequest(*scriptDataDA, &OnSuccesDeviceAuth, &OnFailDeviceAuth);
+}
+
+void HandleLogin::OnSuccesDeviceAuth(const AuthenticationResponse& response) {
+    const CswData scriptData = ScriptDataOf(response);
+    ReadWelcomeGifts(scriptData);
+
+    const bool isNewPlayer = response.NewPlayer().value_or(false);
+    if (isNewPlayer) {
+        engine::Prefs().SetString(kNewPlayerKey, response.BaseData()->GetString("userId"));
+        if (scriptData.BooleanOr("invitationReward", false))
+            HandleAnalytics::StartGameFromDeepLink();
+    }
+
+    const auto afterSync = [isNewPlayer](const LogEventResponse& sync) {
+        if (sync.HasErrors())
+            OnNetworkError(ERROR_SERVER_NOT_ACCOUNT_DETAILS);
+        else
+            RequestLoginDetails(isNewPlayer);
+    };
+    if (!SyncLegacyPlayer(response, {engine::ProcessOwner(), afterSync}))
+        RequestLoginDetails(isNewPlayer);
+}
+
+void HandleLogin::OnFailDeviceAuth(const AuthenticationResponse& /*response*/) {
+    OnNetworkError(ERROR_SERVER_NOT_AUTHENTICATED);
+}
+
+bool HandleLogin::SyncLegacyPlayer(const AuthenticationResponse& response,
+                                   const engine::Callback<const LogEventResponse&>& onReply) {
+    const CswData scriptData = ScriptDataOf(response);
+    if (!scriptData.ContainsKey("legacyPlayerId"))
+        return false;
+    CswLogEventRequest()
+        .SetEventKey("SyncPlayerRuntimeData")
+        .SetEventAttribute("legacyPlayerId", scriptData.GetString("legacyPlayerId"))
+        .SetMaxResponseTimeInMillis(Constants::TIMEOUT_REQUEST)
+        .SendOrFail(engine::ProcessOwner(), onReply);
+    return true;
+}
+
+void HandleLogin::RequestLoginDetails(bool isNewPlayer) {
+    DoAccountDetailsRequest(/*autologin=*/true, /*isDurable=*/false, isNewPlayer, /*checkMessages=*/true,
+                            /*showSkins=*/true);
+}
+
+void HandleLogin::DoAccountDetailsRequest(bool autologin, bool /*isDurable*/, bool isNewPlayer, bool checkMessages,
+                                          bool showSkins) {
+    const auto onReply = [=](const AccountDetailsResponse& response) {
+        if (!DescribesAnAccount(response))
+            return autologin ? OnNetworkError(ERROR_SERVER_NOT_ACCOUNT_DETAILS) : OnFailAccountDetail();
+        AcceptAccountDetails(response, checkMessages);
+        if (autologin)
+            EndLoginPhase(response, isNewPlayer);
+        else
+            OnSuccessAccountDetail();
+    };
+    CswAccountDetailsRequest()
+        .SetMaxResponseTimeInMillis(Constants::TIMEOUT_REQUEST)
+        .SetScriptData({{"platf", PlatformValue()},
+                        {"version", QString::number(Constants::VERSION_INT)},
+                        {"lang", Lang::LanguagePrefix},
+                        {"localTime", engine::LocalNow().toString(u"yyyy-MM-dd'T'HH:mm:ss")},
+                        {"getMessages", checkMessages},
+                        {"showSkins", showSkins}})
+        .SendOrFail(engine::ProcessOwner(), onReply);
+}
+
+void HandleLogin::AcceptAccountDetails(const AccountDetailsResponse& response, bool checkMessages) {
+    CUser::ACCOUNT_DETAILS = std::make_shared<CswAccountDetailsResponse>(response);
+    RealTimeManager::BackendStarted = true;
+    UserLocalData::SaveLoginState();
+
+    const CswData scriptData = ScriptDataOf(response);
+    if (checkMessages && scriptData.ContainsKey("messages")) {
+        // A list that cannot be read goes on as one absent message, which the inbox reports.
+        OnLoadMessages(scriptData.GetDataList("messages").value_or(QList<BackendDataPtr>{nullptr}));
+    }
+    if (scriptData.GetInt("pendingMigration") == 1)
+        OnlineServices::instance->Event_Profile_Migration(0);
+}
+
+void HandleLogin::EndLoginPhase(const AccountDetailsResponse& response, bool isNewPlayer) {
+    engine::Preferences& prefs = engine::Prefs();
+    OnEndLoginPhase(true, response, isNewPlayer || prefs.GetString(kNewPlayerKey) == response.UserId());
+    if (prefs.HasKey(kLoginCompletedKey))
+        prefs.DeleteKey(kNewPlayerKey);
+}
+
+QString HandleLogin::DeviceOS() {
+#if defined(Q_OS_ANDROID)
+    return "ANDROID";
+#elif defined(Q_OS_IOS)
+    return "IOS";
+#elif defined(Q_OS_TVOS)
+    return "TVOS";
+#elif defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    return "WINDOWS";
+#elif defined(Q_OS_WASM)
+    return "WEBGL";
+#elif defined(Q_OS_LINUX)
+    return "LINUX";
+#else
+    return "UNKNOWN";
+#endif
+}
+
+void HandleLogin::CheckDeviceStoredInfo(const QString& deviceID) {
+    QString& anonymousId = BackendDefaults::client().anonymousId;
+    if (!anonymousId.isEmpty())
+        return;
+    QStringList groups;
+    qsizetype start = 0;
+    for (const int length : {8, 4, 4, 4, 12})
+        groups.append(deviceID.mid(std::exchange(start, start + length), length));
+    anonymousId = groups.join(u'-');
+}
