@@ -60,6 +60,10 @@ void Element::KeepAcrossScenes() {
     setParent(&engine::Scenes::Current().LastingRoot());
 }
 
+QObject* Element::FindInLayout(const QString& id) const {
+    return layoutContext ? layoutContext->objectForName(id) : nullptr;
+}
+
 void Element::classBegin() {
     QQuickItem::classBegin();
     // A layout used inside another file gets that file's context later; the ids are in this, its own.

@@ -36,6 +36,9 @@ public:
     }
 
 protected:
+    /// For a widget that a layout may leave out: the object with that id, or null.
+    QObject* FindInLayout(const QString& id) const;
+
     void classBegin() override;
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;

@@ -1,0 +1,5 @@
+import Rendello
+
+PopUpGenericMenuLayout {
+    vegas: true
+}

@@ -1,0 +1,7 @@
+import Rendello
+
+PopUpDisclaimer {
+    id: popUp
+
+    ConsentFrame { id: frame; dialog: popUp }
+}

@@ -1,0 +1,7 @@
+import Rendello
+
+PopUpMigrationDenied {
+    id: popUp
+
+    ConsentFrame { id: frame; dialog: popUp }
+}
