@@ -1,8 +1,11 @@
 #include "app/App.h"
 
 #include "app/GameScenes.h"
+#include "backend/BackendServices.h"
 #include "engine/Runtime.h"
 #include "engine/Scenes.h"
+#include "foundation/Constants.h"
+#include "foundation/Lang.h"
 
 namespace app {
 namespace {
@@ -13,6 +16,7 @@ platform::Services StartServices(const Options& options, platform::ServicesConfi
             config.settings = platform::Settings::Load(options.settingsFile);
         if (!options.server.isEmpty())
             config.settings.serverUrl = options.server.toString();
+        config.translate = [](const QString& key) { return Lang::_L(key); };
         config.startLink = options.link;
         return platform::Services(config);
     } catch (const std::runtime_error& error) {
@@ -24,8 +28,9 @@ platform::Services StartServices(const Options& options, platform::ServicesConfi
 
 App::App(engine::Runtime& runtime, const Options& options, platform::ServicesConfig config)
     : runtime(runtime), services(StartServices(options, std::move(config))) {
+    StartBackendServices();
     DefineScenes(engine::Scenes::Current());
-    engine::LoadScene("disclaimer");
+    engine::LoadScene(Constants::DISCLAIMER_SCENE);
 }
 
 App::~App() {

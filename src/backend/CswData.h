@@ -88,7 +88,9 @@ public:
     [[nodiscard]] const AccountDetailsResponse& Get() const { return details; }
     void Set(AccountDetailsResponse reply) { details = std::move(reply); }
     [[nodiscard]] CswData ScriptData() const { return CswData(details.ScriptData()); }
-    [[nodiscard]] CswData VirtualGoods() const { return CswData(details.BaseData()).OrEmpty().GetCswData("virtualGoods"); }
+    [[nodiscard]] CswData VirtualGoods() const {
+        return CswData(details.BaseData()).OrEmpty().GetCswData("virtualGoods");
+    }
 
 private:
     AccountDetailsResponse details;

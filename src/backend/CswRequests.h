@@ -57,17 +57,22 @@ struct CswChallengeAnswer : CswRequest<Wrapper, Request> {
 
 struct CswLogEventRequest : CswEventRequest<CswLogEventRequest, BackendComponents::LogEventRequest> {};
 
-struct CswLogChallengeEventRequest : CswEventRequest<CswLogChallengeEventRequest, BackendComponents::LogChallengeEventRequest> {};
+struct CswLogChallengeEventRequest
+    : CswEventRequest<CswLogChallengeEventRequest, BackendComponents::LogChallengeEventRequest> {};
 
-struct CswAcceptChallengeRequest : CswChallengeAnswer<CswAcceptChallengeRequest, BackendComponents::AcceptChallengeRequest> {};
+struct CswAcceptChallengeRequest
+    : CswChallengeAnswer<CswAcceptChallengeRequest, BackendComponents::AcceptChallengeRequest> {};
 
-struct CswDeclineChallengeRequest : CswChallengeAnswer<CswDeclineChallengeRequest, BackendComponents::DeclineChallengeRequest> {};
+struct CswDeclineChallengeRequest
+    : CswChallengeAnswer<CswDeclineChallengeRequest, BackendComponents::DeclineChallengeRequest> {};
 
 struct CswAccountDetailsRequest : CswRequest<CswAccountDetailsRequest, BackendComponents::AccountDetailsRequest> {};
 
-struct CswDeviceAuthenticationRequest : CswRequest<CswDeviceAuthenticationRequest, BackendComponents::DeviceAuthenticationRequest> {};
+struct CswDeviceAuthenticationRequest
+    : CswRequest<CswDeviceAuthenticationRequest, BackendComponents::DeviceAuthenticationRequest> {};
 
-struct CswChangeUserDetailsRequest : CswRequest<CswChangeUserDetailsRequest, BackendComponents::ChangeUserDetailsRequest> {
+struct CswChangeUserDetailsRequest
+    : CswRequest<CswChangeUserDetailsRequest, BackendComponents::ChangeUserDetailsRequest> {
     CswChangeUserDetailsRequest& SetDisplayName(const QString& name) { return Add("displayName", name); }
 };
 

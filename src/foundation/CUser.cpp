@@ -17,18 +17,12 @@ struct PremiumAvatar {
 };
 
 constexpr PremiumAvatar kPremiumAvatars[] = {
-    {"premium_Grevane", &CUser::HAS_AVATAR_GREVANE},
-    {"premium_Tusker", &CUser::HAS_AVATAR_TUSKER},
-    {"premium_Selvane", &CUser::HAS_AVATAR_SELVANE},
-    {"premium_Mirelle", &CUser::HAS_AVATAR_MIRELLE},
-    {"premium_Quessin", &CUser::HAS_AVATAR_QUESSIN},
-    {"premium_Dravossi", &CUser::HAS_AVATAR_DRAVOSSI},
-    {"premium_Vornal", &CUser::HAS_AVATAR_VORNAL},
-    {"premium_Feliqa", &CUser::HAS_AVATAR_FELIQA},
-    {"premium_Grinwald", &CUser::HAS_AVATAR_GRINWALD},
-    {"premium_Tillvex", &CUser::HAS_AVATAR_TILLVEX},
-    {"premium_Corvath", &CUser::HAS_AVATAR_CORVATH},
-    {"premium_Amarel", &CUser::HAS_AVATAR_AMAREL},
+    {"premium_Grevane", &CUser::HAS_AVATAR_GREVANE},   {"premium_Tusker", &CUser::HAS_AVATAR_TUSKER},
+    {"premium_Selvane", &CUser::HAS_AVATAR_SELVANE},   {"premium_Mirelle", &CUser::HAS_AVATAR_MIRELLE},
+    {"premium_Quessin", &CUser::HAS_AVATAR_QUESSIN},   {"premium_Dravossi", &CUser::HAS_AVATAR_DRAVOSSI},
+    {"premium_Vornal", &CUser::HAS_AVATAR_VORNAL},     {"premium_Feliqa", &CUser::HAS_AVATAR_FELIQA},
+    {"premium_Grinwald", &CUser::HAS_AVATAR_GRINWALD}, {"premium_Tillvex", &CUser::HAS_AVATAR_TILLVEX},
+    {"premium_Corvath", &CUser::HAS_AVATAR_CORVATH},   {"premium_Amarel", &CUser::HAS_AVATAR_AMAREL},
 };
 
 void ParseProfile(const CswData& data) {
@@ -53,7 +47,8 @@ void ParseStartCount(const CswData& data) {
     HandleAds::sessionFromInstallation = data.IntOr("counterSession", 1);
     if (data.ContainsKey("counterSession"))
         engine::Prefs().SetInt(UserLocalData::KEY_SESSION_FROM_INSTALLATION, HandleAds::sessionFromInstallation);
-    const int threshold = platform::Services::Current().remoteConfig.GetInt("THRESHOLD_OLD_PLAYER", CUser::kDefaultOldPlayerThreshold);
+    const int threshold =
+        platform::Services::Current().remoteConfig.GetInt("THRESHOLD_OLD_PLAYER", CUser::kDefaultOldPlayerThreshold);
     CUser::IS_PLAYER_OLD = HandleAds::sessionFromInstallation > threshold;
 }
 

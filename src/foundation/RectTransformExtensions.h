@@ -8,9 +8,23 @@ class Rect;
 namespace RectTransformExtensions {
 
 enum class AnchorPresets {
-    TopLeft, TopCenter, TopRight, MiddleLeft, MiddleCenter, MiddleRight, BottomLeft, BottonCenter, BottomRight,
-    BottomStretch, VertStretchLeft, VertStretchRight, VertStretchCenter, HorStretchTop, HorStretchMiddle,
-    HorStretchBottom, StretchAll,
+    TopLeft,
+    TopCenter,
+    TopRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    BottomLeft,
+    BottonCenter,
+    BottomRight,
+    BottomStretch,
+    VertStretchLeft,
+    VertStretchRight,
+    VertStretchCenter,
+    HorStretchTop,
+    HorStretchMiddle,
+    HorStretchBottom,
+    StretchAll,
 };
 
 /// Moves the rectangle to the offsets and gives it the preset's anchors. BottomStretch leaves the anchors as they are.

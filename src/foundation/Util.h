@@ -29,8 +29,8 @@ QString FormatTimer(int time);
 /// The UTC moment that many milliseconds after the start of 1970.
 QDateTime ConvertFromEpochDate(qint64 value);
 
-/// Below 0 while the moment is still to come, 0 at that moment, above 0 afterwards or when it is unreadable. The text is
-/// ISO 8601, and UTC unless it names a zone.
+/// Below 0 while the moment is still to come, 0 at that moment, above 0 afterwards or when it is unreadable. The text
+/// is ISO 8601, and UTC unless it names a zone.
 int CompareDateString(const QString& dataExpire);
 
 /// Puts "." between the thousands of a text of 4 to 10 characters.

@@ -14,7 +14,40 @@ enum class TypeGame { SINGLE, VEGAS, CHALLENGE_DAY, MULTIPLAYER, TOURNMENT };
 Q_ENUM_NS(TypeGame)
 
 /// The kind of a menu. A scene menu's id is the name of its kind; everything made at run time is a RuntimeMenu.
-enum class NameMenu { RuntimeMenu = -1, StartMenu, TopMenu, BottomMenu, DayChallengeMenu, PopUpLoadingMenu, GameSelectMenu, VegasOptionsMenu, MultiSelectionMenu, BurgerMenu, OptionsMenu, OtherGamesMenu, ThemesMenu, ProfileMenu, MatchMakingRandomMenu, MatchCompleteMenu, DetailsMatchMenu, LeaderboardsMenu, MessagesMenu, ContinentsMenu, CountriesMenu, AntartideMenu, StatsMenu, ContactUsMenu, PopUpCoinsMenu, StoreMenu, ProductDetailsMenu, HelpMenu, FaqMenu, InfoMenu, MatchRunningMenu, FriendsPlayerMenu };
+enum class NameMenu {
+    RuntimeMenu = -1,
+    StartMenu,
+    TopMenu,
+    BottomMenu,
+    DayChallengeMenu,
+    PopUpLoadingMenu,
+    GameSelectMenu,
+    VegasOptionsMenu,
+    MultiSelectionMenu,
+    BurgerMenu,
+    OptionsMenu,
+    OtherGamesMenu,
+    ThemesMenu,
+    ProfileMenu,
+    MatchMakingRandomMenu,
+    MatchCompleteMenu,
+    DetailsMatchMenu,
+    LeaderboardsMenu,
+    MessagesMenu,
+    ContinentsMenu,
+    CountriesMenu,
+    AntartideMenu,
+    StatsMenu,
+    ContactUsMenu,
+    PopUpCoinsMenu,
+    StoreMenu,
+    ProductDetailsMenu,
+    HelpMenu,
+    FaqMenu,
+    InfoMenu,
+    MatchRunningMenu,
+    FriendsPlayerMenu
+};
 Q_ENUM_NS(NameMenu)
 
 enum class AVATAR_TYPE { BASE, PREMIUM, FACEBOOK, UNDIFINIED, OFFLINE };
@@ -24,7 +57,17 @@ enum class UI_STYLE { CLASSIC, CIPRIA, LAVANDA, HOT_PINK, TIFFANY, CAFFE, SUMMER
 Q_ENUM_NS(UI_STYLE)
 
 /// The nine colours of an interface style.
-enum class ELEMENT_STYLE_UI { TAB_COLOR, BACKGROUND_COLOR, MENU_COLOR_1, MENU_COLOR_2, TOPBAR_COLOR, BUTTON_COLOR, ICON_BUTTON_COLOR, CIRCLE_GRAPH_COLOR_1, CIRCLE_GRAPH_COLOR_2 };
+enum class ELEMENT_STYLE_UI {
+    TAB_COLOR,
+    BACKGROUND_COLOR,
+    MENU_COLOR_1,
+    MENU_COLOR_2,
+    TOPBAR_COLOR,
+    BUTTON_COLOR,
+    ICON_BUTTON_COLOR,
+    CIRCLE_GRAPH_COLOR_1,
+    CIRCLE_GRAPH_COLOR_2
+};
 Q_ENUM_NS(ELEMENT_STYLE_UI)
 
 // clang-format off
@@ -63,7 +106,24 @@ Q_ENUM_NS(BACKGROUND_ANIM)
 enum class OtherGames { TAMBERLO = 1, VINDRA, PELLDOR };
 Q_ENUM_NS(OtherGames)
 
-enum class BannerAutopromoType { TAMBERLO = 1, VINDRA, REMOVE_ADS, PROFILE, PIGGY_BANK, THEMES, LEADERBOARDS, STATS, OTHER_GAMES, AVATAR, PURCHASE_COINS, MULTIPLAYER, DAY_CHALLENGE, VEGAS, REMOVE_ADS_OFFER, VARENZO };
+enum class BannerAutopromoType {
+    TAMBERLO = 1,
+    VINDRA,
+    REMOVE_ADS,
+    PROFILE,
+    PIGGY_BANK,
+    THEMES,
+    LEADERBOARDS,
+    STATS,
+    OTHER_GAMES,
+    AVATAR,
+    PURCHASE_COINS,
+    MULTIPLAYER,
+    DAY_CHALLENGE,
+    VEGAS,
+    REMOVE_ADS_OFFER,
+    VARENZO
+};
 Q_ENUM_NS(BannerAutopromoType)
 
 /// The name of an enumerator: ToString(TypeGame::VEGAS) is "VEGAS".

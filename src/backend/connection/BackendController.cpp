@@ -27,7 +27,8 @@ void BackendController::SendRequestToQueue(const LogEventRequest& request,
 }
 
 void BackendController::Update() {
-    if (callQueue.empty() || engine::Time() <= nextCallTime || !IsSignedIn() || BackendInstance::Instance()->IsWorking())
+    if (callQueue.empty() || engine::Time() <= nextCallTime || !IsSignedIn() ||
+        BackendInstance::Instance()->IsWorking())
         return;
     nextCallTime = engine::Time() + delayForTimeUncriticalCalls;
     callQueue.front().request.Send(this, callQueue.front().onResponse);

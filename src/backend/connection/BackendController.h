@@ -11,7 +11,8 @@ namespace BackendComponents {
 class BackendController : public engine::Object {
 public:
     /// Drops the request, with a warning, unless the player is signed in.
-    void SendRequestToQueue(const LogEventRequest& request, const engine::Callback<const LogEventResponse&>& onResponse);
+    void SendRequestToQueue(const LogEventRequest& request,
+                            const engine::Callback<const LogEventResponse&>& onResponse);
 
 private:
     struct Call {

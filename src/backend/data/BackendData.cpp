@@ -97,7 +97,8 @@ std::optional<QList<T>> ToList(const QVariant& value) {
 
 } // namespace
 
-BackendData::BackendData(const QString& json) : data(Exactly<Dictionary>(BackendJson::From(json)).value_or(Dictionary())) {}
+BackendData::BackendData(const QString& json)
+    : data(Exactly<Dictionary>(BackendJson::From(json)).value_or(Dictionary())) {}
 
 QString BackendData::JSON() const {
     return BackendJson::To(QVariant::fromValue(data));

@@ -19,7 +19,9 @@ public:
         Iterator(const BackendEnumerable& sequence, QVariantList::const_iterator from)
             : sequence(&sequence), position(sequence.NextObject(from)) {}
 
-        T operator*() const { return sequence->creator(std::make_shared<BackendData>(*tryCast<Dictionary>(*position))); }
+        T operator*() const {
+            return sequence->creator(std::make_shared<BackendData>(*tryCast<Dictionary>(*position)));
+        }
         Iterator& operator++() {
             position = sequence->NextObject(position + 1);
             return *this;

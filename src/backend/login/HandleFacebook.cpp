@@ -131,8 +131,9 @@ void HandleFacebook::FetchPicture(const QString& userId, int side, const SpriteS
     if (userId.count(u'.') == userId.size())
         return platform::AnswerLater(onPicture, {});
     const platform::Settings& settings = platform::Services::Current().settings;
-    const QString address = QString("%1%2/picture?type=square&width=%3&height=%3&access_token=%4")
-                                .arg(settings.graphEndpoint, QString(QUrl::toPercentEncoding(userId)), QString::number(side),
-                                     QString(QUrl::toPercentEncoding(settings.graphAccessToken)));
+    const QString address =
+        QString("%1%2/picture?type=square&width=%3&height=%3&access_token=%4")
+            .arg(settings.graphEndpoint, QString(QUrl::toPercentEncoding(userId)), QString::number(side),
+                 QString(QUrl::toPercentEncoding(settings.graphAccessToken)));
     SocialNetwork::FetchPicture(address, onPicture);
 }

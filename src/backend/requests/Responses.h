@@ -34,13 +34,15 @@ class BuyVirtualGoodResponse : public BackendTypedResponse {
 public:
     using BackendTypedResponse::BackendTypedResponse;
 
-class _Boughtitem : public BackendTypedResponse {
-public:
-    using BackendTypedResponse::BackendTypedResponse;
-    [[nodiscard]] QString ShortCode() const { return Record().GetString("shortCode"); }
-};
+    class _Boughtitem : public BackendTypedResponse {
+    public:
+        using BackendTypedResponse::BackendTypedResponse;
+        [[nodiscard]] QString ShortCode() const { return Record().GetString("shortCode"); }
+    };
 
-    [[nodiscard]] BackendEnumerable<_Boughtitem> BoughtItems() const { return BackendEnumerable<_Boughtitem>(Record().GetObjectList("boughtItems")); }
+    [[nodiscard]] BackendEnumerable<_Boughtitem> BoughtItems() const {
+        return BackendEnumerable<_Boughtitem>(Record().GetObjectList("boughtItems"));
+    }
     [[nodiscard]] std::optional<qint64> CurrencyConsumed() const { return Record().GetLong("currencyConsumed"); }
 };
 
@@ -48,18 +50,20 @@ class ListVirtualGoodsResponse : public BackendTypedResponse {
 public:
     using BackendTypedResponse::BackendTypedResponse;
 
-class _VirtualGood : public BackendTypedResponse {
-public:
-    using BackendTypedResponse::BackendTypedResponse;
-    [[nodiscard]] QString ShortCode() const { return Record().GetString("shortCode"); }
-    [[nodiscard]] QString Type() const { return Record().GetString("type"); }
-    [[nodiscard]] QString Tags() const { return Record().GetString("tags"); }
-    [[nodiscard]] std::optional<qint64> Currency1Cost() const { return Record().GetLong("currency1Cost"); }
-    [[nodiscard]] std::optional<qint64> MaxQuantity() const { return Record().GetLong("maxQuantity"); }
-    [[nodiscard]] std::optional<bool> Disabled() const { return Record().GetBoolean("disabled"); }
-};
+    class _VirtualGood : public BackendTypedResponse {
+    public:
+        using BackendTypedResponse::BackendTypedResponse;
+        [[nodiscard]] QString ShortCode() const { return Record().GetString("shortCode"); }
+        [[nodiscard]] QString Type() const { return Record().GetString("type"); }
+        [[nodiscard]] QString Tags() const { return Record().GetString("tags"); }
+        [[nodiscard]] std::optional<qint64> Currency1Cost() const { return Record().GetLong("currency1Cost"); }
+        [[nodiscard]] std::optional<qint64> MaxQuantity() const { return Record().GetLong("maxQuantity"); }
+        [[nodiscard]] std::optional<bool> Disabled() const { return Record().GetBoolean("disabled"); }
+    };
 
-    [[nodiscard]] BackendEnumerable<_VirtualGood> VirtualGoods() const { return BackendEnumerable<_VirtualGood>(Record().GetObjectList("virtualGoods")); }
+    [[nodiscard]] BackendEnumerable<_VirtualGood> VirtualGoods() const {
+        return BackendEnumerable<_VirtualGood>(Record().GetObjectList("virtualGoods"));
+    }
 };
 
 class ChallengeResponse : public BackendTypedResponse {

@@ -132,16 +132,32 @@ bool HandleMessages::IsWanted(const CswData& message) const {
 
     const bool forThisPlatform = OnThisPlatform(data.BooleanOr("android", true), data.BooleanOr("ios", true));
     const bool known = std::ranges::count(listDataMessage, message.GetString("id"), &DataMessage::id) > 0;
-    const bool asksAgain = type == DataMessage::RATE_US && OnThisPlatform(CUser::HAS_RATED_ANDROID, CUser::HAS_RATED_IOS);
+    const bool asksAgain =
+        type == DataMessage::RATE_US && OnThisPlatform(CUser::HAS_RATED_ANDROID, CUser::HAS_RATED_IOS);
     return SupportCallToCtionMessage(type) && forThisPlatform && !known && !asksAgain;
 }
 
 bool HandleMessages::SupportCallToCtionMessage(const QString& value) {
     using M = DataMessage;
-    static const QStringList codes{
-        M::INFO, M::RATE_US, M::LINK_TO, M::TO_WEEK_WINNERS, M::WEEK_WINNERS_TO_ALL, M::THEMES_MENU, M::MATCH_COMPLETE_MENU,
-        M::DAY_CHALLENGE_MENU, M::OPTIONS_MENU, M::OTHER_GAMES_MENU, M::VEGAS_MENU, M::MULTIPLAYER_MENU, M::PROFILE_MENU,
-        M::STORE_MENU, M::STATS_MENU, M::FRIENDS_MENU, M::PRODUCTS_COINS, M::PRODUCTS_AVATARS, M::PRODUCTS_REMOVE_ADS};
+    static const QStringList codes{M::INFO,
+                                   M::RATE_US,
+                                   M::LINK_TO,
+                                   M::TO_WEEK_WINNERS,
+                                   M::WEEK_WINNERS_TO_ALL,
+                                   M::THEMES_MENU,
+                                   M::MATCH_COMPLETE_MENU,
+                                   M::DAY_CHALLENGE_MENU,
+                                   M::OPTIONS_MENU,
+                                   M::OTHER_GAMES_MENU,
+                                   M::VEGAS_MENU,
+                                   M::MULTIPLAYER_MENU,
+                                   M::PROFILE_MENU,
+                                   M::STORE_MENU,
+                                   M::STATS_MENU,
+                                   M::FRIENDS_MENU,
+                                   M::PRODUCTS_COINS,
+                                   M::PRODUCTS_AVATARS,
+                                   M::PRODUCTS_REMOVE_ADS};
     return codes.contains(value);
 }
 
@@ -163,7 +179,10 @@ DataMessage* HandleMessages::GetDataLastPopUpMessageNoRead() {
 
 void HandleMessages::CallServerReadMessage(const QString& idMessage) {
     OnChangeReadMessages(TotMessageNotRead());
-    CswLogEventRequest().SetEventKey(Constants::SHORTCODE_READ_MESSAGE).SetEventAttribute("messageId", idMessage).Send();
+    CswLogEventRequest()
+        .SetEventKey(Constants::SHORTCODE_READ_MESSAGE)
+        .SetEventAttribute("messageId", idMessage)
+        .Send();
 }
 
 void HandleMessages::UpdateGlobalVolume(float step) {

@@ -85,7 +85,8 @@ void OnlineServices::SendMailContact(const QString& mail, const QString& message
 }
 
 void OnlineServices::SendMailRating(int value, const QString& feedback) {
-    const QString text = "RATE: " + QString::number(value) + "\n\nFEEDBACK: " + feedback + PlayerBlock() + DeviceBlock();
+    const QString text =
+        "RATE: " + QString::number(value) + "\n\nFEEDBACK: " + feedback + PlayerBlock() + DeviceBlock();
     if (CS::Online())
         Mail({}, "[RATING]" + PlatformTag(), text).Send();
 }

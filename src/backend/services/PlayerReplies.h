@@ -1,4 +1,5 @@
-// Reads the server's replies about other players into records. Missing members take their defaults; nothing here throws.
+// Reads the server's replies about other players into records. Missing members take their defaults; nothing here
+// throws.
 #pragma once
 
 #include "backend/Fwd.h"

@@ -1,8 +1,8 @@
 // Waits for the outcome of one request to a service. It shows the spinner, and the first of its events to be raised
 // ends all its subscriptions, closes the spinner and runs that event's handler:
 //
-//     OneShot(this).On(OnlineServices::OnSuccessFriendRequest, &Row::OnSent).OrShowError(OnlineServices::OnError, "id");
-//     OnlineServices::instance->EventFriendRequest(idUser);
+//     OneShot(this).On(OnlineServices::OnSuccessFriendRequest, &Row::OnSent).OrShowError(OnlineServices::OnError,
+//     "id"); OnlineServices::instance->EventFriendRequest(idUser);
 //
 // The wait ends with its owner. Asking again before the answer has come replaces the earlier wait.
 #pragma once

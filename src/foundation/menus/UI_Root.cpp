@@ -23,7 +23,8 @@ constexpr double kSpinnerCloseDelay = 0.2;
 const char* LayoutForMessage(const DataMessage& message) {
     if (message.ctaCode == DataMessage::TO_WEEK_WINNERS)
         return UI_Root::TemplatePopUpWinnerMenu;
-    return message.ctaCode == DataMessage::RATE_US ? UI_Root::TemplatePopUpRating : UI_Root::TemplatePopUpMessageGeneric;
+    return message.ctaCode == DataMessage::RATE_US ? UI_Root::TemplatePopUpRating
+                                                   : UI_Root::TemplatePopUpMessageGeneric;
 }
 
 } // namespace
@@ -136,6 +137,8 @@ void UI_Root::CreateOtherPlayerStatsMenu(const QString& idUser) {
     const auto show = [this](const DataOtherPlayer& player) {
         CreatePopUp(TemplatePopUpOtherStatsPlayer, "PopUpOtherPlayerStats", player);
     };
-    OneShot(this).On(OnlineServices::OnSuccessOtherPlayerStats, show).OrShowError(OnlineServices::OnError, "errorNetwork");
+    OneShot(this)
+        .On(OnlineServices::OnSuccessOtherPlayerStats, show)
+        .OrShowError(OnlineServices::OnError, "errorNetwork");
     OnlineServices::instance->RecoveryOtherPlayersStats(idUser);
 }

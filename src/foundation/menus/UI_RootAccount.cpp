@@ -86,7 +86,8 @@ void UI_Root::OnPressPlayChallengeMulti(const DataChallenge& challenge) {
                                             .avatar = challenge.nameAvatar,
                                             .challengeID = challenge.challengeId,
                                             .isRandom = challenge.random};
-    DataSeq::deckOfCardsString = CUser::CHEATING_COMBO ? CSetLayoutSolitaire::COMBINATION_FOR_CHEATING : challenge.cards;
+    DataSeq::deckOfCardsString =
+        CUser::CHEATING_COMBO ? CSetLayoutSolitaire::COMBINATION_FOR_CHEATING : challenge.cards;
     DataSeq::idSeq = challenge.idSeq;
     DataSeq::levelSeq = challenge.levelSeq;
     DataSeq::idDay = DataSeq::kNone;

@@ -238,10 +238,11 @@ void UI_RootMainMenu::CallFirebaseTokenPush() {
 }
 
 void UI_RootMainMenu::OnTokenReceived(const QString& token) {
-    CswPushRegistrationRequest().SetPushId(token).SetDeviceOS("fcm").Send(this, [](const BackendTypedResponse& response) {
-        if (!response.HasErrors())
-            UserLocalData::SaveBool(UserLocalData::KEY_PUSH_TOKEN, true);
-    });
+    CswPushRegistrationRequest().SetPushId(token).SetDeviceOS("fcm").Send(
+        this, [](const BackendTypedResponse& response) {
+            if (!response.HasErrors())
+                UserLocalData::SaveBool(UserLocalData::KEY_PUSH_TOKEN, true);
+        });
 }
 
 void UI_RootMainMenu::OnCheckVersion(const QString& value, const QString& message, const QString& title) {

@@ -12,7 +12,7 @@ struct DataFriendUser {
     bool isFriend = false;
     bool isOnline = false;
     QString lastInteraction; ///< Also the cursor from which the next page of friends starts.
-    bool hasInvited = false;   ///< A friend request to this player is waiting for its answer.
+    bool hasInvited = false; ///< A friend request to this player is waiting for its answer.
     bool gameInProgress = false;
 };
 

@@ -12,6 +12,6 @@ struct DataPopUpLoading {
     QString textButton;
     bool showButton = false;
     std::function<void()> action; ///< Without one, the button closes the dialog.
-    engine::Sprite sprite; ///< Shown in place of the spinner.
+    engine::Sprite sprite;        ///< Shown in place of the spinner.
     bool isAnimated = true;
 };

@@ -6,6 +6,7 @@ DataStyleTable::DataStyleTable(int indexBackCard, int indexCards, int indexTrack
                                const QString& colorString, int isColorBackground, int indexAnimTable,
                                int indexPatternTable, int patternColorStyle, int seedColorTableStyle)
     : indexBackCard(indexBackCard), indexCards(indexCards), indexTrackMusic(indexTrackMusic),
-      indexColorTable(indexColorTable), colorTable(engine::ParseHtmlColor(colorString.trimmed()).value_or(kClassicGreen)),
+      indexColorTable(indexColorTable),
+      colorTable(engine::ParseHtmlColor(colorString.trimmed()).value_or(kClassicGreen)),
       isColorBackground(isColorBackground), indexAnimTable(indexAnimTable), indexPatternTable(indexPatternTable),
       patternColorStyle(patternColorStyle), seedColorTableStyle(seedColorTableStyle) {}

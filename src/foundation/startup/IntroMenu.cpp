@@ -40,7 +40,8 @@ void IntroMenu::Awake() {
     UpdateLayout();
     engine::Screen::Current().OnTurned.Add(this, &IntroMenu::UpdateLayout);
     const bool isItalian = Lang::LanguagePrefix == "it";
-    imgLogo.SetSprite(engine::LoadSprite(isItalian ? "LogoIntro/LogoRendelloVarenzo" : "LogoIntro/Logo-internazionale"));
+    imgLogo.SetSprite(
+        engine::LoadSprite(isItalian ? "LogoIntro/LogoRendelloVarenzo" : "LogoIntro/Logo-internazionale"));
     Invoke("SetTip", kTipDelay, &IntroMenu::SetTip);
 }
 

@@ -1,0 +1,48 @@
+#include "engine/Preferences.h"
+#include "engine/Scenes.h"
+#include "foundation/Lang.h"
+#include "foundation/menus/Dialogs.h"
+#include "gallery/Gallery.h"
+#include "support/SignedInGame.h"
+
+GALLERY_PAGE(startup) {
+    test::Game game(gallery.setup);
+    gallery.Shoot(game, "startup-consent");
+
+    engine::Prefs().SetString("DisclaimerShowed", "true");
+    engine::LoadScene("disclaimer");
+    game.WaitFor("btDeny");
+    gallery.Shoot(game, "startup-migration");
+    game.Click("btDeny");
+    gallery.Shoot(game, "startup-denied");
+
+    game.Click("PopUpMigrationDenied/btAccept");
+    game.Click("btAccept");
+    gallery.Shoot(game, "startup-intro");
+    game.WaitForScene("mainMenu");
+    game.Wait(0.8);
+    gallery.ShootOnce(game, "startup-loading");
+}
+
+GALLERY_PAGE(dialogs) {
+    test::SignedInGame game(gallery.setup);
+    UI_Root& root = game.Root();
+    const auto shoot = [&](const QString& name, const QString& id) {
+        game.Wait(0.5);
+        gallery.Shoot(game, "dialogs-" + name);
+        Dialogs::Close(id);
+        game.Wait(0.5);
+    };
+
+    root.ExitFromApplication();
+    shoot("question", "CloseApp");
+    Dialogs::ShowError("error", "NETWORK_ERROR", Dialogs::Look::Vegas);
+    shoot("vegas", "error");
+    root.CreatePopUpReport("PopUpReport");
+    shoot("report", "PopUpReport");
+    root.OpenPopUpConnection();
+    shoot("loading", "PopUpLoadingMenu");
+    root.CreatePopUpMinimalLoading();
+    UI_Root::CreateToastNotify(AnchorPresets::BottonCenter, 80, 5, Lang::_L("NETWORK_ERROR"));
+    shoot("spinner-and-toast", "popUpMinimalLoading");
+}
