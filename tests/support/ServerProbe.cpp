@@ -1,5 +1,6 @@
 #include "support/ServerProbe.h"
 
+#include "engine/Files.h"
 #include "server/storage/Schema.h"
 
 #include <QDir>
@@ -14,6 +15,10 @@ ServerProbe::ServerProbe(const QString& serverDataDir, const QString& userId)
       player(db.Value<qint64>("SELECT min(id) FROM players WHERE bot_number IS NULL AND ? IN ('', uuid)", userId)) {
     if (player == 0)
         throw std::runtime_error("the player has not signed in to the server yet");
+}
+
+ServerProbe ServerProbe::InGame(const QString& userId) {
+    return ServerProbe(engine::DataPath("server"), userId);
 }
 
 QString ServerProbe::UserId() {

@@ -19,8 +19,9 @@ public:
     };
 
     /// Acts on the player with `userId`; by default on the first person who signed in, which is the game's own.
-    /// For a Game, the folder is engine::DataPath("server").
     explicit ServerProbe(const QString& serverDataDir, const QString& userId = {});
+    /// The same for the server that is embedded in the running Game.
+    static ServerProbe InGame(const QString& userId = {});
 
     QString UserId();
     int Coins();
