@@ -36,5 +36,5 @@ def generate():
     for name, draw in LAYERS.items():
         yield f"LocalBackground/Layers/{name}.svg", icon(draw())
     yield "LocalBackground/Layers/cloud.svg", centred(200, 100, land.cloud())
-    yield "LocalBackground/Layers/awning.svg", picture(3200, 100, fair.awning(3200, 61))
+    yield "LocalBackground/Layers/awning.svg", picture(3200, 200, fair.awning(3200, 61))
     yield "LocalBackground/fairground.svg", picture(WIDTH, HEIGHT, fair.night())

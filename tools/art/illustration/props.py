@@ -61,7 +61,7 @@ def video():
 
 def no_ads():
     ring = "M0-51A51 51 0 0 1 0 51A51 51 0 0 1 0-51"
-    return join(dot(0, 0, 50, WHITE), label("ADS", 0, 14, 39, NAVY), tube("M-35-35L35 35", RED, 5, 1), tube(ring, RED, 9), gloss("M-48-18A51 51 0 0 1-18-48", 2.5))
+    return join(dot(0, 0, 50, WHITE), label("ADS", 0, 13, 35, NAVY), tube("M-35-35L35 35", RED, 5, 1), tube(ring, RED, 9), gloss("M-48-18A51 51 0 0 1-18-48", 2.5))
 
 
 def lock():

@@ -136,8 +136,8 @@ def night():
 def awning(width, count):
     """A scalloped valance whose top edge is y = 0."""
     step = width / count
-    scallops = (blob(f"M{num(i * step)} 0v76a{num(step / 2)} 20 0 0 0 {num(step)} 0V0Z", "#5C1A44" if i % 2 else "#9E2440", 0) for i in range(count))
-    hems = join(*(f"M{num(i * step)} 76a{num(step / 2)} 20 0 0 0 {num(step)} 0" for i in range(count)))
+    scallops = (blob(f"M{num(i * step)} 0v176a{num(step / 2)} 20 0 0 0 {num(step)} 0V0Z", "#5C1A44" if i % 2 else "#9E2440", 0) for i in range(count))
+    hems = join(*(f"M{num(i * step)} 176a{num(step / 2)} 20 0 0 0 {num(step)} 0" for i in range(count)))
     return join(*scallops, stroke(hems, "#E0A62E", 2.5))
 
 
