@@ -12,11 +12,11 @@ SCENES = (
     ("underSea3", water.sea_bottom, water.SEA_LAYERS, 5, 1.1),
     ("winterMod", seasons.winter, seasons.WINTER_LAYERS, 26, 0.3),
     ("forest2", seasons.forest, seasons.FOREST_LAYERS, 12, 0.45),
-    ("citySpotlight", city.rain, {"raindrop": city.RAIN_LAYERS["raindrop"]}, 40, 0.5),
+    ("citySpotlight", city.rain, {"raindrop": city.raindrop}, 40, 0.5),
     ("petals", seasons.spring, seasons.SPRING_LAYERS, 18, 0.3),
     ("ocean", water.ocean, {"gull": water.gull}, 3, 0.6),
 )
-LAYERS = water.SEA_LAYERS | water.OCEAN_LAYERS | seasons.WINTER_LAYERS | seasons.FOREST_LAYERS | seasons.SPRING_LAYERS | city.RAIN_LAYERS
+LAYERS = water.SEA_LAYERS | water.OCEAN_LAYERS | seasons.WINTER_LAYERS | seasons.FOREST_LAYERS | seasons.SPRING_LAYERS
 PREVIEW_SIZE = 720
 
 
@@ -35,6 +35,8 @@ def generate():
         yield f"PreviewThemes/AnimBackground/previewAnim_{index}.svg", preview(scene, *moving)
     for name, draw in LAYERS.items():
         yield f"LocalBackground/Layers/{name}.svg", icon(draw())
+    yield "LocalBackground/Layers/raindrop.svg", centred(12, 128, city.raindrop())
+    yield "LocalBackground/Layers/ripple.svg", centred(128, 36, city.ripple())
     yield "LocalBackground/Layers/cloud.svg", centred(200, 100, land.cloud())
     yield "LocalBackground/Layers/awning.svg", picture(3200, 200, fair.awning(3200, 61))
     yield "LocalBackground/fairground.svg", picture(WIDTH, HEIGHT, fair.night())

@@ -69,7 +69,9 @@ def rain():
     )
 
 
-RAIN_LAYERS = {
-    "raindrop": lambda: place(0, 0, patch("M0 62L-5-40Q0-72 5-40Z", beam("#D6E4FF")), rotate=180),
-    "ripple": lambda: join(*(ellipse(0, 0, size, size / 4, fill="none", stroke=WHITE, stroke_width=2.5) for size in (58, 30))),
-}
+def raindrop():
+    return place(0, 0, patch("M0 62L-5-40Q0-72 5-40Z", beam("#D6E4FF")), rotate=180)
+
+
+def ripple():
+    return join(*(ellipse(0, 0, size, size / 4, fill="none", stroke=WHITE, stroke_width=2.5) for size in (58, 30)))

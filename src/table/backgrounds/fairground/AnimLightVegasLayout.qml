@@ -1,0 +1,15 @@
+import QtQuick
+import Rendello.Engine
+import Rendello.Game
+
+AnimLightVegas {
+    property alias source: img.source
+    property alias sprite: img.sprite
+    property alias fillMode: img.fillMode
+
+    Picture {
+        id: img
+
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import Rendello.Engine
+import Rendello.Game
+
+SpawnCloud {
+    Rect {
+        id: rect
+    }
+}
