@@ -1,6 +1,6 @@
 import QtQuick
 import Rendello.Engine
-import Rendello.Game
+import Rendello
 
 SpawnCloud {
     Rect {
