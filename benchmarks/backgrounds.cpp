@@ -6,6 +6,7 @@
 #include "engine/Runtime.h"
 #include "engine/Window.h"
 
+#include <QSignalSpy>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -18,11 +19,13 @@ void RunFrames(benchmark::State& state, test::Backgrounds& table) {
     table.Picture();
     // The driver holds back the window's requests to repaint, so they are handed to it directly.
     QObject& window = table.Runtime().MainWindow();
+    const QSignalSpy painted(&table.Runtime().MainWindow(), &QQuickWindow::frameSwapped);
     for (auto _ : state) {
         table.Runtime().Step(engine::kFrameSeconds);
         QEvent repaint(QEvent::UpdateRequest);
         window.event(&repaint);
     }
+    state.counters["painted"] = double(painted.count());
 }
 
 } // namespace

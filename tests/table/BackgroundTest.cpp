@@ -67,9 +67,8 @@ TEST(Background, EachSceneReplacesTheLastAndMoves) {
         table.ChooseScene(scene);
         EXPECT_EQ(Animations(table), QStringList{ZR::ToString(scene)});
         EXPECT_TRUE(table.Handle().sfondoTablePortrait->GetMaterial().mainTexture);
-        for (const auto* sprite : table.Handle().containerAnim->findChildren<engine::Object*>())
-            if (const auto* drawn = dynamic_cast<const world::SpriteRenderer*>(sprite))
-                EXPECT_TRUE(drawn->GetSprite()) << qPrintable(drawn->objectName());
+        for (const auto* layer : engine::FindAll<world::SpriteRenderer>())
+            EXPECT_TRUE(layer->GetSprite()) << qPrintable(layer->objectName());
         const QImage before = table.Picture();
         table.Wait(1);
         EXPECT_FALSE(table.Picture() == before);

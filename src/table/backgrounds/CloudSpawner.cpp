@@ -50,7 +50,7 @@ void CloudSpawner::Instantiate() {
 CloudSpawner* CreateCloudySky(QObject* parent, const QString& picture, float opacity) {
     constexpr int kClouds = 6;
     // Lifts the lowest row above the horizon.
-    constexpr float kLift = 1.7F;
+    constexpr float kLift = 2.6F;
 
     auto* sky = engine::Create<world::Transform>("sky", parent);
     sky->SetLocalPosition({0, kLift, 0});

@@ -72,7 +72,7 @@ void VegasTableBackground::CreateFerrisWheel() {
     constexpr int kCabinColours = 4;
 
     auto* hub = engine::Create<SetPosOnChangeRotation>("hub", this);
-    hub->posPortrait = {-1.35F, -2.55F, 0};
+    hub->posPortrait = {-1.2F, -2.55F, 0};
     hub->posLandscape = {-2, -2.55F, 0};
     hub->SetLocalScale({kPictureUnit, kPictureUnit, 1});
     wheel = CreateScenery(hub, "Vegas/ruota", 220, stage::kScenery);

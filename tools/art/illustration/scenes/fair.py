@@ -110,7 +110,7 @@ def garland(left, right, top, sag):
     points = [(left + (right - left) * t / 12, top + sag * 4 * (t / 12) * (1 - t / 12)) for t in range(1, 12)]
     colours = (GOLD, "#FF8FB8", "#7FE6DC")
     lights = (glow(x, y + 4, 15, colours[i % 3], 0.8) + dot(x, y + 4, 3.6, BULB) for i, (x, y) in enumerate(points))
-    return join(stroke(f"M{left} {top}Q{(left + right) / 2} {top + 2 * sag} {right} {top}M{left} {top}v150", "#24163F", 3), *lights)
+    return join(stroke(f"M{left} {top}Q{(left + right) / 2} {top + 2 * sag} {right} {top}M{left} {top}v150M{right} {top}v150", "#24163F", 3), *lights)
 
 
 def night():
@@ -130,6 +130,8 @@ def night():
         place(1620, 850, tent(PURPLE), scale=0.6),
         place(1960, 862, carousel(), scale=1.45),
         *(place(x, 900, hedge(), scale=1.1) for x in (130, 660, 1740, 2270)),
+        # Dusk over everything, so that the striped tents do not compete with the cards.
+        rect(0, 0, WIDTH, land.HEIGHT, fill="#1E1448", opacity=0.25),
     )
 
 

@@ -105,7 +105,7 @@ def ocean():
     return join(
         land.sky("#1F62AE", "#3283C6", "#62A9D6", "#F3D2B0", height=HORIZON + 2),
         land.orb(MIDDLE - 90, HORIZON - 30, 46, "#FFE6A0"),
-        *(place(x, HORIZON - chance.uniform(25, 90), land.cloud("#FFF0E0", "#E8CDC0"), scale=chance.uniform(0.4, 0.8), opacity=0.7) for x in spread(chance, 9)),
+        *(place(x, HORIZON - chance.uniform(25, 90), land.cloud("#FFF0E0", "#E8CDC0"), scale=chance.uniform(0.4, 0.8), opacity=0.7) for x in spread(chance, 9) if abs(x - MIDDLE) > 220),
         *(patch(f"M{x} {HORIZON + 1}q90-{rise} 170-{rise // 2}q90-20 200 {rise // 2}Z", "#6C98BC") for x, rise in ((160, 90), (700, 40), (1900, 70))),
         rect(0, HORIZON, WIDTH, HEIGHT - HORIZON, fill=fade("#4FAAC8", "#1E88B4", "#1672A4", "#12649A")),
         land.glints(chance, 12, MIDDLE - 90, HORIZON + 4, 720, 70, "#FFF3C8"),
