@@ -16,16 +16,16 @@ constexpr SwarmStyle kSeaBottom[] = {
      .velocity = {0, 0.2}, .sway = {0.2, 0.12}, .period = 6, .rock = 6},
     {.picture = "LocalBackground/Layers/fish_pink", .count = 2, .width = {0.5F, 0.7F}, .band = {0.3F, 0.7F},
      .velocity = {0.35, 0}, .sway = {0, 0.15}, .rock = 4},
-    {.picture = "LocalBackground/Layers/fish_yellow", .count = 3, .width = {0.45F, 0.75F}, .band = {0.2F, 0.6F},
+    {.picture = "LocalBackground/Layers/fish_yellow", .count = 3, .width = {0.55F, 0.9F}, .band = {0.2F, 0.6F},
      .velocity = {-0.5, 0}, .sway = {0, 0.1}, .period = 4, .rock = 4},
-    {.picture = "LocalBackground/Layers/fish_orange", .count = 3, .width = {0.6F, 0.95F}, .band = {0.2F, 0.5F},
+    {.picture = "LocalBackground/Layers/fish_orange", .count = 3, .width = {0.75F, 1.15F}, .band = {0.2F, 0.5F},
      .velocity = {0.55, 0}, .sway = {0, 0.12}, .rock = 5},
     {.picture = "LocalBackground/Layers/bubble", .count = 14, .width = {0.1F, 0.3F}, .opacity = {0.5F, 0.9F},
      .velocity = {0, 1}, .sway = {0.1, 0}, .period = 3},
 };
 
 constexpr SwarmStyle kWinter[] = {
-    {.picture = "LocalBackground/Layers/snow", .count = 30, .width = {0.1F, 0.2F}, .opacity = {0.5F, 0.9F},
+    {.picture = "LocalBackground/Layers/snow", .count = 44, .width = {0.1F, 0.2F}, .opacity = {0.5F, 0.9F},
      .velocity = {0.1, -0.6}, .sway = {0.2, 0}},
     {.picture = "LocalBackground/Layers/snowflake", .count = 10, .width = {0.18F, 0.32F}, .opacity = {0.6F, 0.9F},
      .velocity = {0.15, -0.85}, .sway = {0.3, 0}, .period = 6, .spin = 40},
@@ -34,23 +34,23 @@ constexpr SwarmStyle kWinter[] = {
 constexpr SwarmStyle kForest[] = {
     {.picture = "LocalBackground/Layers/firefly", .count = 14, .width = {0.22F, 0.42F}, .band = {0.12F, 0.55F},
      .velocity = {0.12, 0}, .sway = {0.3, 0.25}, .period = 6, .twinkles = true},
-    {.picture = "LocalBackground/Layers/leaf_green", .count = 5, .width = {0.24F, 0.38F},
+    {.picture = "LocalBackground/Layers/leaf_green", .count = 7, .width = {0.24F, 0.38F},
      .velocity = {0.15, -0.55}, .sway = {0.5, 0.08}, .rock = 35, .spin = 15},
-    {.picture = "LocalBackground/Layers/leaf_gold", .count = 6, .width = {0.26F, 0.44F},
+    {.picture = "LocalBackground/Layers/leaf_gold", .count = 9, .width = {0.26F, 0.44F},
      .velocity = {0.2, -0.65}, .sway = {0.6, 0.1}, .period = 6, .rock = 40, .spin = 20},
 };
 
 constexpr SwarmStyle kRain[] = {
     {.picture = "LocalBackground/Layers/ripple", .count = 8, .width = {0.4F, 0.7F}, .opacity = {0.25F, 0.4F},
      .band = {0.02F, 0.14F}, .period = 1.3F, .twinkles = true},
-    {.picture = "LocalBackground/Layers/raindrop", .count = 40, .width = {0.05F, 0.085F}, .opacity = {0.3F, 0.6F},
+    {.picture = "LocalBackground/Layers/raindrop", .count = 52, .width = {0.05F, 0.085F}, .opacity = {0.3F, 0.6F},
      .velocity = {0.7, -8}, .tilt = 5},
 };
 
 constexpr SwarmStyle kPetals[] = {
-    {.picture = "LocalBackground/Layers/petal_pale", .count = 14, .width = {0.13F, 0.24F}, .opacity = {0.7F, 0.95F},
+    {.picture = "LocalBackground/Layers/petal_pale", .count = 22, .width = {0.16F, 0.28F}, .opacity = {0.7F, 0.95F},
      .velocity = {0.45, -0.5}, .sway = {0.3, 0.1}, .rock = 30, .spin = 50},
-    {.picture = "LocalBackground/Layers/petal_pink", .count = 12, .width = {0.16F, 0.3F}, .opacity = {0.8F, 1},
+    {.picture = "LocalBackground/Layers/petal_pink", .count = 18, .width = {0.2F, 0.36F}, .opacity = {0.8F, 1},
      .velocity = {0.6, -0.65}, .sway = {0.4, 0.12}, .period = 6, .rock = 30, .spin = 60},
 };
 

@@ -24,8 +24,13 @@ def preview(scene, layers, count, size):
     """The lower middle of the scene, where its detail is, with the moving things frozen over it."""
     chance, drawings = Random(count), list(layers.values())
     places = land.spread(chance, count, 30, PREVIEW_SIZE - 30)
-    frozen = (place(x, 80 + i * 173 % 380, drawings[i % len(drawings)](), scale=size * chance.uniform(0.6, 1)) for i, x in enumerate(places))
-    return picture(PREVIEW_SIZE, PREVIEW_SIZE, place((PREVIEW_SIZE - WIDTH) / 2, PREVIEW_SIZE - HEIGHT + 20, scene), *frozen)
+    frozen = (
+        place(x, 80 + i * 173 % 380, drawings[i % len(drawings)](), scale=size * chance.uniform(0.6, 1))
+        for i, x in enumerate(places)
+    )
+    return picture(
+        PREVIEW_SIZE, PREVIEW_SIZE, place((PREVIEW_SIZE - WIDTH) / 2, PREVIEW_SIZE - HEIGHT + 20, scene), *frozen
+    )
 
 
 def generate():

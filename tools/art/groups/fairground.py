@@ -5,10 +5,19 @@ from random import Random
 from illustration.brush import BLUE, CREAM, GOLD, RED, blob, centred, darker, fade, join, label, picture
 from illustration.scenes import fair, land
 from illustration.treasure import star
-from svg import place, rect
+from svg import place, rect, stroke
 
-SIGN = {"en": "FUNFAIR", "it": "LUNA PARK", "fr": "FÊTE FORAINE", "de": "JAHRMARKT", "es": "LA FERIA", "pt": "FEIRA POPULAR"}
+SIGN = {
+    "en": "FUNFAIR",
+    "it": "LUNA PARK",
+    "fr": "FÊTE FORAINE",
+    "de": "JAHRMARKT",
+    "es": "LA FERIA",
+    "pt": "FEIRA POPULAR",
+}
 SIGN_SIZE = (320, 130)
+SIGN_EDGE = "M-156-18Q-156-28-146-31Q0-78 146-31Q156-28 156-18V50Q156 62 144 62H-144Q-156 62-156 50Z"
+SIGN_PANEL = "M-136-17Q0-54 136-17V42H-136Z"
 FRAME_SIZE = (240, 120)
 
 
@@ -18,7 +27,12 @@ def standing(width, height, drawing):
 
 
 def sky(width, height):
-    return picture(width, height, rect(0, 0, width, height, fill=fade(*fair.DUSK)), land.stars(Random(width), 70, height * 0.6, width))
+    return picture(
+        width,
+        height,
+        rect(0, 0, width, height, fill=fade(*fair.DUSK)),
+        land.stars(Random(width), 70, height * 0.6, width),
+    )
 
 
 def cloud_bank(*puffs):
@@ -33,7 +47,10 @@ def frame_bulbs(bulb):
 
 def frame():
     bands = ((darker(GOLD, 0.55), 18), (GOLD, 16), ("#B02A40", 12))
-    return join(*(rect(-110, -50, 220, 100, 14, fill="none", stroke=colour, stroke_width=width) for colour, width in bands), frame_bulbs(fair.dark_bulb))
+    return join(
+        *(rect(-110, -50, 220, 100, 14, fill="none", stroke=colour, stroke_width=width) for colour, width in bands),
+        frame_bulbs(fair.dark_bulb),
+    )
 
 
 def sign_bulbs(bulb):
@@ -44,15 +61,17 @@ def sign_bulbs(bulb):
 
 def sign():
     return join(
-        blob("M-156-18Q-156-28-146-31Q0-78 146-31Q156-28 156-18V50Q156 62 144 62H-144Q-156 62-156 50Z", GOLD, 2),
-        blob("M-136-17Q0-54 136-17V42H-136Z", "#B02A40", 2),
+        blob(SIGN_EDGE, "#6E1A3C", 0),
+        stroke(SIGN_EDGE, GOLD, 3),
+        blob(SIGN_PANEL, "#C42F42", 0),
+        stroke(SIGN_PANEL, GOLD, 2),
         sign_bulbs(fair.dark_bulb),
         place(0, -20, star(), scale=0.16),
     )
 
 
 def lettering(words):
-    size = min(44, 365 // len(words))
+    size = min(44, 335 // len(words))
     base = 13 + size * 0.36
     return label(words, 0, base + 3, size, darker(RED, 0.8)) + label(words, 0, base, size, CREAM)
 

@@ -26,7 +26,11 @@ PROMOTIONS = {
 
 
 def promotion(kind, name):
-    offer = place(38, 38, star(12, 24, 19, fill=GOLD, stroke=RED, stroke_width=2), label("%", 0, 8, 23, RED)) if kind.endswith("_offer") else ""
+    offer = (
+        place(38, 38, star(12, 24, 19, fill=GOLD, stroke=RED, stroke_width=2), label("%", 0, 8, 23, RED))
+        if kind.endswith("_offer")
+        else ""
+    )
     return icon(place(0, 0, ICONS[name](), scale=0.88), sparkle(-55, -52, 8), sparkle(57, -42, 5, WHITE), offer)
 
 

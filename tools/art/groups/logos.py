@@ -31,7 +31,15 @@ def wordmark():
             x += advance
         return join(*letters)
 
-    return join(stroke("M-240-26H240", EDGE, 50), layer(EDGE, 42, 7), layer(EDGE, 42), layer("#E8930C", 20, 5), layer(GOLD, 20, 1), layer(CREAM, 15, -2), pip(HEART, 233, -25, 1.15, "#FF6B5E"))
+    return join(
+        stroke("M-240-26H240", EDGE, 50),
+        layer(EDGE, 42, 7),
+        layer(EDGE, 42),
+        layer("#E8930C", 20, 5),
+        layer(GOLD, 20, 1),
+        layer(CREAM, 15, -2),
+        pip(HEART, 233, -25, 1.15, "#FF6B5E"),
+    )
 
 
 def logo(caption):
@@ -41,7 +49,9 @@ def logo(caption):
         400,
         place(320, 128, props.app_emblem(), scale=2.35),
         *(sparkle(x, y, size, GOLD) for x, y, size in ((150, 120, 18), (182, 66, 10), (490, 104, 15), (462, 54, 9))),
-        place(320, 368, blob(ribbon, RED), label(caption, 0, 11, 26, darker(RED, 0.5)), label(caption, 0, 9, 26, CREAM)),
+        place(
+            320, 368, blob(ribbon, RED), label(caption, 0, 11, 26, darker(RED, 0.5)), label(caption, 0, 9, 26, CREAM)
+        ),
         place(320, 310, wordmark()),
     )
 

@@ -64,7 +64,9 @@ def _gradient(name):
     kind, *codes = name.split("-")
     colours = ["#" + code for code in codes]
     if kind == "halo":
-        return svg.radial_gradient(name, (0, colours[0], 1), (0.35, colours[0], 0.55), (0.7, colours[0], 0.15), (1, colours[0], 0))
+        return svg.radial_gradient(
+            name, (0, colours[0], 1), (0.35, colours[0], 0.55), (0.7, colours[0], 0.15), (1, colours[0], 0)
+        )
     if kind == "beam":
         return svg.linear_gradient(name, (0, colours[0], 1), (1, colours[0], 0))
     return svg.linear_gradient(name, *((i / (len(colours) - 1), colour) for i, colour in enumerate(colours)))
@@ -137,7 +139,9 @@ def gloss(data, width=4):
 
 
 def sparkle(x, y, size, colour="#FFE27A"):
-    return svg.place(x, y, patch("M0-10Q1.5-1.5 10 0Q1.5 1.5 0 10Q-1.5 1.5-10 0Q-1.5-1.5 0-10Z", colour), scale=size / 10)
+    return svg.place(
+        x, y, patch("M0-10Q1.5-1.5 10 0Q1.5 1.5 0 10Q-1.5 1.5-10 0Q-1.5-1.5 0-10Z", colour), scale=size / 10
+    )
 
 
 def label(content, x, y, size, colour):

@@ -25,7 +25,9 @@ def blank_card():
 
 
 def card(rank, suit):
-    return join(blank_card(), label(rank, -16, -20, 19, suit_colour(suit)), pip(suit, 16, -27, 0.6), pip(suit, 0, 10, 1.75))
+    return join(
+        blank_card(), label(rank, -16, -20, 19, suit_colour(suit)), pip(suit, 16, -27, 0.6), pip(suit, 0, 10, 1.75)
+    )
 
 
 def card_back(colour, emblem=DIAMOND):
@@ -39,7 +41,10 @@ def card_back(colour, emblem=DIAMOND):
 
 
 def empty_pile(*mark):
-    return join(rect(-28, -39, 56, 78, 7, fill=WHITE, fill_opacity=0.12, stroke=WHITE, stroke_opacity=0.6, stroke_width=2.4), *mark)
+    return join(
+        rect(-28, -39, 56, 78, 7, fill=WHITE, fill_opacity=0.12, stroke=WHITE, stroke_opacity=0.6, stroke_width=2.4),
+        *mark,
+    )
 
 
 def fan(*cards, spread=20, reach=70):

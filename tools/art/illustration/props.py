@@ -2,8 +2,35 @@
 
 from illustration import people
 from illustration.brush import (
-    BLUE, BROWN, CREAM, FELT, GOLD, GREEN, INK, NAVY, ORANGE, PINK, PURPLE, RED, STEEL, TEAL, WHITE,
-    blob, box, darker, disc, dot, gloss, join, label, lighter, oval, patch, sparkle, spot, tube,
+    BLUE,
+    BROWN,
+    CREAM,
+    FELT,
+    GOLD,
+    GREEN,
+    INK,
+    NAVY,
+    ORANGE,
+    PINK,
+    PURPLE,
+    RED,
+    STEEL,
+    TEAL,
+    WHITE,
+    blob,
+    box,
+    darker,
+    disc,
+    dot,
+    gloss,
+    join,
+    label,
+    lighter,
+    oval,
+    patch,
+    sparkle,
+    spot,
+    tube,
 )
 from illustration.playing_cards import CLUB, DIAMOND, HEART, SPADE, card, card_back, fan, pip
 from illustration.treasure import STAR, crown, keyhole, small_coin, star
@@ -14,7 +41,9 @@ def arrow(data, x, y, heading, colour, width=10):
     """A thick line that ends at (x, y) in a head pointing `heading` degrees clockwise from the right."""
 
     def layer(tone, extra):
-        head = path("M-2-12L14 0L-2 12Z", fill=tone, stroke=tone, stroke_width=4 + extra * 10 / width, stroke_linejoin="round")
+        head = path(
+            "M-2-12L14 0L-2 12Z", fill=tone, stroke=tone, stroke_width=4 + extra * 10 / width, stroke_linejoin="round"
+        )
         return stroke(data, tone, width + extra) + place(x, y, head, rotate=heading, scale=width / 10)
 
     return layer(darker(colour, 0.5), 4.5) + layer(colour, 0)
@@ -61,11 +90,22 @@ def video():
 
 def no_ads():
     ring = "M0-51A51 51 0 0 1 0 51A51 51 0 0 1 0-51"
-    return join(dot(0, 0, 50, WHITE), label("ADS", 0, 13, 35, NAVY), tube("M-35-35L35 35", RED, 5, 1), tube(ring, RED, 9), gloss("M-48-18A51 51 0 0 1-18-48", 2.5))
+    return join(
+        dot(0, 0, 50, WHITE),
+        label("ADS", 0, 13, 35, NAVY),
+        tube("M-35-35L35 35", RED, 5, 1),
+        tube(ring, RED, 9),
+        gloss("M-48-18A51 51 0 0 1-18-48", 2.5),
+    )
 
 
 def lock():
-    return join(tube("M-24 0V-26A24 24 0 0 1 24-26V0", STEEL, 11), box(-43, -10, 86, 66, 14, GOLD, 3), keyhole(0, 16, 1), gloss("M-34 16V5Q-34-1-26-1"))
+    return join(
+        tube("M-24 0V-26A24 24 0 0 1 24-26V0", STEEL, 11),
+        box(-43, -10, 86, 66, 14, GOLD, 3),
+        keyhole(0, 16, 1),
+        gloss("M-34 16V5Q-34-1-26-1"),
+    )
 
 
 def stopwatch():
@@ -77,7 +117,11 @@ def stopwatch():
         stroke("M0-24V0L18 10.5", INK, 4),
         dot(0, 0, 4.5, RED),
     )
-    return join(box(-5, -52, 10, 16, 0, STEEL), box(-14, -60, 28, 11, 5, RED), place(0, 9, place(0, 0, box(-6, -57, 12, 12, 3, STEEL), rotate=45), dial))
+    return join(
+        box(-5, -52, 10, 16, 0, STEEL),
+        box(-14, -60, 28, 11, 5, RED),
+        place(0, 9, place(0, 0, box(-6, -57, 12, 12, 3, STEEL), rotate=45), dial),
+    )
 
 
 def _draw_count(count):
@@ -85,12 +129,16 @@ def _draw_count(count):
 
 
 def draw_one():
-    cards = place(-17, -5, card_back(BLUE), rotate=-13, scale=1.12) + place(14, -2, card("A", HEART), rotate=9, scale=1.16)
+    cards = place(-17, -5, card_back(BLUE), rotate=-13, scale=1.12) + place(
+        14, -2, card("A", HEART), rotate=9, scale=1.16
+    )
     return cards + _draw_count("1")
 
 
 def draw_three():
-    return place(0, -10, fan(card("Q", DIAMOND), card("K", CLUB), card("A", HEART), spread=21, reach=62), scale=1.02) + _draw_count("3")
+    return place(
+        0, -10, fan(card("Q", DIAMOND), card("K", CLUB), card("A", HEART), spread=21, reach=62), scale=1.02
+    ) + _draw_count("3")
 
 
 def chip(colour):
@@ -114,11 +162,18 @@ def slot_machine():
         *reels,
         box(-50, 32, 100, 18, 6, darker(RED, 0.25)),
     )
-    return join(place(-4, -2, machine, scale=0.98), place(-40, 42, chip(BLUE), scale=0.58), small_coin(34, 44, 16, 10), small_coin(12, 49, 11, -10))
+    return join(
+        place(-4, -2, machine, scale=0.98),
+        place(-40, 42, chip(BLUE), scale=0.58),
+        small_coin(34, 44, 16, 10),
+        small_coin(12, 49, 11, -10),
+    )
 
 
 def calendar():
-    days = (rect(-35 + 19 * column, -10 + 18 * row, 13, 12, 3, fill="#E3D2B8") for column in range(4) for row in range(3))
+    days = (
+        rect(-35 + 19 * column, -10 + 18 * row, 13, 12, 3, fill="#E3D2B8") for column in range(4) for row in range(3)
+    )
     return join(
         box(-47, -46, 94, 96, 12, CREAM),
         blob("M-47-20V-34Q-47-46-35-46H35Q47-46 47-34V-20Z", RED),
@@ -161,7 +216,11 @@ def profile():
 
 def palette():
     paints = ((-33, 8, RED), (-29, -17, ORANGE), (-7, -31, GREEN), (19, -28, BLUE), (-17, 28, PURPLE))
-    brush = join(blob("M-4-20H4L2 50Q0 54-2 50Z", RED, 2), box(-5, -30, 10, 15, 2, STEEL, 2), blob("M-5-30C-13-42-2-48 2-59C10-48 11-38 5-30Z", TEAL, 2))
+    brush = join(
+        blob("M-4-20H4L2 50Q0 54-2 50Z", RED, 2),
+        box(-5, -30, 10, 15, 2, STEEL, 2),
+        blob("M-5-30C-13-42-2-48 2-59C10-48 11-38 5-30Z", TEAL, 2),
+    )
     return join(
         blob("M0-50C34-50 54-30 52-8C50 12 26 4 20 16S30 48-4 48S-56 26-56-2S-32-50 0-50Z", "#F5CE94"),
         *(disc(x, y, 9.5, colour, 1.5) + dot(x - 3, y - 3, 2.2, WHITE, 0.7) for x, y, colour in paints),
@@ -170,7 +229,10 @@ def palette():
 
 
 def chart():
-    bars = (box(-48 + 34 * i, 50 - height, 28, height, 5, colour) for i, (height, colour) in enumerate(((32, TEAL), (48, BLUE), (70, PURPLE))))
+    bars = (
+        box(-48 + 34 * i, 50 - height, 28, height, 5, colour)
+        for i, (height, colour) in enumerate(((32, TEAL), (48, BLUE), (70, PURPLE)))
+    )
     return join(*bars, arrow("M-48-6L-20-28L-4-20L24-44", 26, -45, -40, ORANGE, 7))
 
 
@@ -204,11 +266,15 @@ def globe():
         "M-38-33Q-24-46-10-46Q-4-36-14-30Q-10-20-24-14Q-28-6-18-2Q-2 0-4 14Q-10 24-14 40Q-26 30-26 14Q-36 4-44-10Q-46-24-38-33Z",
         "M14-44Q38-38 47-16Q40-10 34-14Q40 0 32 10Q30 28 20 30Q14 20 16 8Q2 6 4-8Q8-18 20-18Q6-28 14-44Z",
     )
-    return join(disc(0, 0, 54, BLUE, 3), *(blob(land, "#74CF63", 1.5) for land in lands), gloss("M-44-18A47 47 0 0 1-16-44"))
+    return join(
+        disc(0, 0, 54, BLUE, 3), *(blob(land, "#74CF63", 1.5) for land in lands), gloss("M-44-18A47 47 0 0 1-16-44")
+    )
 
 
 def shop():
-    stripes = (blob(f"M{-45 + 18 * i}-44h18L{-33 + 22 * i}-14a11 11 0 0 1-22 0Z", CREAM if i % 2 else RED, 2) for i in range(5))
+    stripes = (
+        blob(f"M{-45 + 18 * i}-44h18L{-33 + 22 * i}-14a11 11 0 0 1-22 0Z", CREAM if i % 2 else RED, 2) for i in range(5)
+    )
     return join(
         box(-46, -20, 92, 70, 4, "#F5CE94"),
         box(-37, 4, 42, 31, 4, "#A8DCF5", 2),
@@ -265,18 +331,26 @@ def tamberlo():
 
 
 def vindra():
-    sails = (place(0, -8, blob("M0 0V-40L22-18Z", colour, 2), blob("M0 0L22-18L17 0Z", CREAM, 2), rotate=90 * i + 15) for i, colour in enumerate((RED, GOLD, PINK, GREEN)))
+    sails = (
+        place(0, -8, blob("M0 0V-40L22-18Z", colour, 2), blob("M0 0L22-18L17 0Z", CREAM, 2), rotate=90 * i + 15)
+        for i, colour in enumerate((RED, GOLD, PINK, GREEN))
+    )
     return tile(BLUE, tube("M0-8V46", CREAM, 4, 1.5), *sails, disc(0, -8, 9, CREAM, 2), pip(HEART, 0, -7.5, 0.5))
 
 
 def pelldor():
-    tower = join(blob("M-22 42L-18-10L-27-18V-42H-15V-33H-6V-42H6V-33H15V-42H27V-18L18-10L22 42Z", CREAM), blob("M-9 42V28A9 9 0 0 1 9 28V42Z", BROWN, 2))
+    tower = join(
+        blob("M-22 42L-18-10L-27-18V-42H-15V-33H-6V-42H6V-33H15V-42H27V-18L18-10L22 42Z", CREAM),
+        blob("M-9 42V28A9 9 0 0 1 9 28V42Z", BROWN, 2),
+    )
     return tile(PURPLE, tower, pip(DIAMOND, 0, -4, 1))
 
 
 def other_games():
     return join(
-        place(-31, -22, tamberlo(), scale=0.48, rotate=-10), place(31, -22, pelldor(), scale=0.48, rotate=10), place(0, 25, vindra(), scale=0.56)
+        place(-31, -22, tamberlo(), scale=0.48, rotate=-10),
+        place(31, -22, pelldor(), scale=0.48, rotate=10),
+        place(0, 25, vindra(), scale=0.56),
     )
 
 

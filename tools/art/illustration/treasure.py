@@ -1,8 +1,33 @@
 """Coins and what holds them, and the honours that a player wins."""
 
 from illustration.brush import (
-    BLUE, BROWN, CREAM, GOLD, INK, ORANGE, PINK, PURPLE, RED, STEEL, TEAL, WHITE,
-    blob, box, darker, disc, dot, fade, gloss, join, label, lighter, oval, patch, sparkle, spot, tube,
+    BLUE,
+    BROWN,
+    CREAM,
+    GOLD,
+    INK,
+    ORANGE,
+    PINK,
+    PURPLE,
+    RED,
+    STEEL,
+    TEAL,
+    WHITE,
+    blob,
+    box,
+    darker,
+    disc,
+    dot,
+    fade,
+    gloss,
+    join,
+    label,
+    lighter,
+    oval,
+    patch,
+    sparkle,
+    spot,
+    tube,
 )
 from illustration.playing_cards import DIAMOND, SPADE, pip
 from svg import circle, mirrored, place, polar, polyline, rect, stroke
@@ -36,7 +61,13 @@ def coin_stack(x, y, count):
 
 
 def coins():
-    return join(coin_stack(-30, 30, 5), coin_stack(6, 22, 8), coin_stack(-8, 42, 2), small_coin(32, 28, 26, 12), sparkle(42, -26, 11))
+    return join(
+        coin_stack(-30, 30, 5),
+        coin_stack(6, 22, 8),
+        coin_stack(-8, 42, 2),
+        small_coin(32, 28, 26, 12),
+        sparkle(42, -26, 11),
+    )
 
 
 def few_coins():
@@ -89,7 +120,9 @@ def hoard():
 
 
 def mystery_sack():
-    return join(sack(PURPLE), label("?", 0, 38, 54, "#FFE27A"), sparkle(-48, -26, 11), sparkle(48, -16, 8), sparkle(42, -44, 6))
+    return join(
+        sack(PURPLE), label("?", 0, 38, 54, "#FFE27A"), sparkle(-48, -26, 11), sparkle(48, -16, 8), sparkle(42, -44, 6)
+    )
 
 
 def keyhole(x, y, scale):
@@ -97,7 +130,12 @@ def keyhole(x, y, scale):
 
 
 def _piggy_legs():
-    return join(*(box(x, 28, 16, 22, 6, colour) for x, colour in ((-22, darker(PINK)), (22, darker(PINK)), (-33, PINK), (10, PINK))))
+    return join(
+        *(
+            box(x, 28, 16, 22, 6, colour)
+            for x, colour in ((-22, darker(PINK)), (22, darker(PINK)), (-33, PINK), (10, PINK))
+        )
+    )
 
 
 def _piggy_tail():
@@ -128,10 +166,22 @@ def piggy():
 
 def broken_piggy():
     crack = "L6-16L-6-4L7 10L-5 24L0 43"
-    rear = join(_piggy_tail(), box(-33, 28, 16, 22, 6, PINK), blob(f"M0-31{crack}A49 37 0 0 1 0-31Z", PINK), gloss("M-39-2Q-36-12-28-16"))
-    front = join(box(14, 28, 16, 22, 6, PINK), blob(f"M0-31{crack}A49 37 0 0 0 0-31Z", PINK), _piggy_face(stroke("M24-3Q30-10 36-3", INK, 2.8)))
+    rear = join(
+        _piggy_tail(),
+        box(-33, 28, 16, 22, 6, PINK),
+        blob(f"M0-31{crack}A49 37 0 0 1 0-31Z", PINK),
+        gloss("M-39-2Q-36-12-28-16"),
+    )
+    front = join(
+        box(14, 28, 16, 22, 6, PINK),
+        blob(f"M0-31{crack}A49 37 0 0 0 0-31Z", PINK),
+        _piggy_face(stroke("M24-3Q30-10 36-3", INK, 2.8)),
+    )
     return join(
-        *(small_coin(x, y, radius, x * 3) for x, y, radius in ((0, 12, 13), (-4, -14, 14), (10, -42, 12), (-20, -44, 9))),
+        *(
+            small_coin(x, y, radius, x * 3)
+            for x, y, radius in ((0, 12, 13), (-4, -14, 14), (10, -42, 12), (-20, -44, 9))
+        ),
         place(-13, 14, rear, scale=0.78, rotate=-16),
         place(13, 14, front, scale=0.78, rotate=16),
         place(0, 48, coin_stack(0, 0, 2), scale=0.75),
@@ -151,7 +201,9 @@ def hammer():
 
 def gift():
     return join(
-        mirrored(blob("M0-26C6-52 36-60 36-40C36-28 16-26 0-26Z", GOLD), patch("M9-30Q18-45 26-42Q26-33 9-30Z", DEEP_GOLD)),
+        mirrored(
+            blob("M0-26C6-52 36-60 36-40C36-28 16-26 0-26Z", GOLD), patch("M9-30Q18-45 26-42Q26-33 9-30Z", DEEP_GOLD)
+        ),
         box(-42, -6, 84, 60, 7, RED),
         rect(-41, -4, 82, 8, fill=darker(RED, 0.3)),
         box(-9, -6, 18, 60, 0, GOLD, 2),
@@ -162,7 +214,12 @@ def gift():
 
 
 def star(colour=GOLD):
-    facets = join(*(patch(polyline([(0, 0), polar(50, 72 * i), polar(27, 72 * i + 36)]), darker(colour, 0.5), 0.16) for i in range(5)))
+    facets = join(
+        *(
+            patch(polyline([(0, 0), polar(50, 72 * i), polar(27, 72 * i + 36)]), darker(colour, 0.5), 0.16)
+            for i in range(5)
+        )
+    )
     return place(0, 4, blob(STAR, colour, 3.5), facets, gloss("M-40-13L-15-17L-4-39"), scale=1.06)
 
 
@@ -199,7 +256,9 @@ def medal(metal, ribbon, rank):
     return join(
         mirrored(blob(band, ribbon), patch("M-27-57H-19L7-10H-1Z", CREAM)),
         disc(0, 20, 38, metal, 3),
-        circle(0, 20, 28, fill=fade(darker(metal, 0.16), lighter(metal, 0.1)), stroke=darker(metal, 0.3), stroke_width=2),
+        circle(
+            0, 20, 28, fill=fade(darker(metal, 0.16), lighter(metal, 0.1)), stroke=darker(metal, 0.3), stroke_width=2
+        ),
         label(rank, 0, 37, 42, darker(metal, 0.45)),
         label(rank, 0, 34.5, 42, lighter(metal, 0.85)),
         gloss("M-31 8A33 33 0 0 1-14-10", 3),
@@ -208,5 +267,7 @@ def medal(metal, ribbon, rank):
 
 def podium():
     steps = ((-56, 20, BLUE, "2"), (18, 28, ORANGE, "3"), (-19, 4, RED, "1"))
-    blocks = (box(x, y, 38, 54 - y, 4, colour) + label(rank, x + 19, y / 2 + 35, 22, WHITE) for x, y, colour, rank in steps)
+    blocks = (
+        box(x, y, 38, 54 - y, 4, colour) + label(rank, x + 19, y / 2 + 35, 22, WHITE) for x, y, colour, rank in steps
+    )
     return join(*blocks, place(0, -27, trophy(), scale=0.56), sparkle(-42, -14, 9), sparkle(44, -4, 7))

@@ -18,10 +18,18 @@ def _building(chance, x, width, height, colour, lit):
         "",
         rect(x + width * 0.2, top - 18, width * 0.6, 19, fill=colour),
         patch(f"M{x} {top + 1}l{width / 2} -{width * 0.4:.0f}l{width / 2} {width * 0.4:.0f}Z", colour),
-        rect(x + width / 2 - 1.5, top - 46, 3, 47, fill=colour) + rect(x + width * 0.3, top - 12, width * 0.4, 13, fill=colour),
+        rect(x + width / 2 - 1.5, top - 46, 3, 47, fill=colour)
+        + rect(x + width * 0.3, top - 12, width * 0.4, 13, fill=colour),
     )
-    windows = (f"M{left} {y}h7v11h-7Z" for left in range(x + 10, x + width - 14, 16) for y in range(top + 14, QUAY - 24, 24) if chance.random() < 0.3)
-    return join(rect(x, top, width, height, fill=colour), chance.choice(roofs), patch(join(*windows) or "M0 0", WARM, lit))
+    windows = (
+        f"M{left} {y}h7v11h-7Z"
+        for left in range(x + 10, x + width - 14, 16)
+        for y in range(top + 14, QUAY - 24, 24)
+        if chance.random() < 0.3
+    )
+    return join(
+        rect(x, top, width, height, fill=colour), chance.choice(roofs), patch(join(*windows) or "M0 0", WARM, lit)
+    )
 
 
 def _skyline(chance, lowest, highest, colour, lit):
@@ -50,7 +58,9 @@ def _walker():
         spot(0, 16, 20, 18, RED, 0.12),
         stroke("M-4-30L-9 0M4-30L8 0M8-56V-100", IRON, 4),
         patch("M-9-72H9L16-26H-16Z", "#D9A441") + dot(0, -80, 8, IRON),
-        patch("M-34-86C-28-122 42-122 48-86Q37-93 27-86Q17-93 7-86Q-3-93-13-86Q-24-93-34-86Z", fade("#F0654F", "#B8352F")),
+        patch(
+            "M-34-86C-28-122 42-122 48-86Q37-93 27-86Q17-93 7-86Q-3-93-13-86Q-24-93-34-86Z", fade("#F0654F", "#B8352F")
+        ),
     )
 
 
@@ -58,12 +68,20 @@ def rain():
     chance = Random(4)
     return join(
         land.sky("#151C3E", "#232F5C", "#474C86", "#9A6F96", height=QUAY),
-        *(spot(x, chance.uniform(40, 300), chance.uniform(260, 420), 90, halo("#6572A8"), 0.35) for x in spread(chance, 9)),
+        *(
+            spot(x, chance.uniform(40, 300), chance.uniform(260, 420), 90, halo("#6572A8"), 0.35)
+            for x in spread(chance, 9)
+        ),
         _skyline(chance, 220, 430, "#2C3564", 0.25),
         _skyline(chance, 110, 290, "#1C234A", 0.65),
         rect(0, QUAY, WIDTH, HEIGHT - QUAY, fill=fade("#333C6A", "#1C2448", "#141A38")),
         *(land.glints(chance, 4, x, QUAY + 40, HEIGHT, 50, "#6F84C4") for x in spread(chance, 14)),
-        stroke(f"M0 {QUAY - 8}H{WIDTH}M0 {QUAY + 26}H{WIDTH}" + join(*(f"M{x} {QUAY - 8}v34" for x in range(0, WIDTH, 20))), IRON, 3.5),
+        stroke(
+            f"M0 {QUAY - 8}H{WIDTH}M0 {QUAY + 26}H{WIDTH}"
+            + join(*(f"M{x} {QUAY - 8}v34" for x in range(0, WIDTH, 20))),
+            IRON,
+            3.5,
+        ),
         *(_street_lamp(chance, MIDDLE + 120 + 520 * i) for i in range(-2, 3)),
         place(MIDDLE - 70, 880, _walker(), scale=1.05),
     )

@@ -30,7 +30,12 @@ def hills(level, swell, length, phase, *colours):
 
 
 def stars(chance, count, lowest, width=WIDTH):
-    return join(*(dot(x, chance.uniform(0, lowest), chance.uniform(0.8, 2.2), WHITE, chance.uniform(0.25, 0.8)) for x in spread(chance, count, 0, width)))
+    return join(
+        *(
+            dot(x, chance.uniform(0, lowest), chance.uniform(0.8, 2.2), WHITE, chance.uniform(0.25, 0.8))
+            for x in spread(chance, count, 0, width)
+        )
+    )
 
 
 def orb(x, y, radius, colour):
@@ -60,7 +65,10 @@ def mountain(x, base, height, colour, snow):
 def fir(x, base, height, colour, snow=None):
     tier = "M0-44Q12-18 30 0Q0 8-30 0Q-12-18 0-44Z"
     cap = patch("M0-44Q9-24 20-11Q12-8 8-14Q2-6-5-13Q-12-7-20-11Q-9-24 0-44Z", snow) if snow else ""
-    tiers = (place(0, y, patch(tier, colour), cap, scale=size) for y, size in ((-10, 1), (-34, 0.82), (-56, 0.62), (-76, 0.44)))
+    tiers = (
+        place(0, y, patch(tier, colour), cap, scale=size)
+        for y, size in ((-10, 1), (-34, 0.82), (-56, 0.62), (-76, 0.44))
+    )
     return place(x, base, rect(-3, -10, 6, 12, fill=darker(colour, 0.4)), *tiers, scale=height / 100)
 
 
@@ -72,18 +80,35 @@ def foliage(chance, x, y, radius, colour, count=9):
         puffs.append(spot(x, centre, radius * reach, radius * reach * 0.55, tone))
         for turn in spread(chance, count, 0, math.tau):
             size = radius * reach * chance.uniform(0.28, 0.42)
-            puffs.append(dot(x + math.cos(turn) * radius * reach * 0.85, centre + math.sin(turn) * radius * reach * 0.45, size, tone))
+            puffs.append(
+                dot(
+                    x + math.cos(turn) * radius * reach * 0.85,
+                    centre + math.sin(turn) * radius * reach * 0.45,
+                    size,
+                    tone,
+                )
+            )
     return join(*puffs)
 
 
 def blade(x, base, height, lean, width, colour):
     """One leaf of grass or weed, tapering to its tip."""
     bend, tip = f"{num(base - height * 0.6)}", f"{num(x + lean)} {num(base - height)}"
-    return patch(f"M{num(x - width)} {num(base)}Q{num(x - width)} {bend} {tip}Q{num(x + width)} {bend} {num(x + width)} {num(base)}Z", colour)
+    return patch(
+        f"M{num(x - width)} {num(base)}Q{num(x - width)} {bend} {tip}Q{num(x + width)} {bend} {num(x + width)} {num(base)}Z",
+        colour,
+    )
 
 
 def tuft(chance, x, base, height, colour):
-    return join(*(blade(x + i * height * 0.07, base, height * chance.uniform(0.6, 1), i * height * 0.22, height * 0.05, colour) for i in range(-2, 3)))
+    return join(
+        *(
+            blade(
+                x + i * height * 0.07, base, height * chance.uniform(0.6, 1), i * height * 0.22, height * 0.05, colour
+            )
+            for i in range(-2, 3)
+        )
+    )
 
 
 def glints(chance, count, x, top, bottom, reach, colour):
@@ -92,7 +117,14 @@ def glints(chance, count, x, top, bottom, reach, colour):
     for y in spread(chance, count, top, bottom):
         nearness = 0.35 + (y - top) / (bottom - top)
         half, centre = chance.uniform(0.25, 0.7) * reach * nearness, x + chance.uniform(-0.5, 0.5) * reach * nearness
-        lines.append(stroke(f"M{num(centre - half)} {num(y)}h{num(2 * half)}", colour, 1.5 + 2.5 * nearness, opacity=chance.uniform(0.2, 0.55)))
+        lines.append(
+            stroke(
+                f"M{num(centre - half)} {num(y)}h{num(2 * half)}",
+                colour,
+                1.5 + 2.5 * nearness,
+                opacity=chance.uniform(0.2, 0.55),
+            )
+        )
     return join(*lines)
 
 

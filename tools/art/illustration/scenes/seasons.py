@@ -2,7 +2,23 @@
 
 from random import Random
 
-from illustration.brush import CREAM, GOLD, INK, ORANGE, RED, WHITE, darker, dot, fade, glow, halo, join, lighter, patch, spot
+from illustration.brush import (
+    CREAM,
+    GOLD,
+    INK,
+    ORANGE,
+    RED,
+    WHITE,
+    darker,
+    dot,
+    fade,
+    glow,
+    halo,
+    join,
+    lighter,
+    patch,
+    spot,
+)
 from illustration.scenes import land
 from illustration.scenes.land import HEIGHT, MIDDLE, WIDTH, fir, foliage, hill_height, hills, spread
 from svg import around, group, mirrored, place, rect, stroke
@@ -50,12 +66,19 @@ def winter():
         *(land.mountain(x, 790, chance.uniform(210, 330), "#566CA8", "#B9C8EC") for x in spread(chance, 7)),
         *(fir(x, hill_height(x, *far) + 10, chance.uniform(50, 95), "#35508C") for x in spread(chance, 64)),
         hills(*far, "#93ABDA", "#6482BE"),
-        *(fir(x, hill_height(x, *near) + 6, chance.uniform(110, 180), "#1F4A66", "#B9CCEC") for x in spread(chance, 20) if abs(x - MIDDLE + 30) > 120),
+        *(
+            fir(x, hill_height(x, *near) + 6, chance.uniform(110, 180), "#1F4A66", "#B9CCEC")
+            for x in spread(chance, 20)
+            if abs(x - MIDDLE + 30) > 120
+        ),
         hills(*near, "#B9CCEC", "#7C98CE"),
         place(MIDDLE - 60, 850, _cabin(), scale=0.95),
         place(MIDDLE + 120, 885, _snowman(), scale=0.8),
         hills(935, 18, 700, 2, "#C6D6F2", "#93ABDA"),
-        *(fir(x, 985, height, "#17405A", SNOW) for x, height in ((70, 520), (290, 400), (500, 280), (1930, 300), (2130, 430), (2340, 540))),
+        *(
+            fir(x, 985, height, "#17405A", SNOW)
+            for x, height in ((70, 520), (290, 400), (500, 280), (1930, 300), (2130, 430), (2340, 540))
+        ),
     )
 
 
@@ -64,16 +87,24 @@ def snowflake():
 
 
 def _trunk(x, base, width, colour):
-    shape = "M-30 0Q-13-14-12-70L-9-560L-48-660L-42-664L-9-600L-8-1000H8L9-500L52-590L57-585L10-460L12-70Q13-14 30 0Q0 6-30 0Z"
+    shape = "M-30 0Q-13-14-12-70L-9-550Q-44-600-52-720Q-36-622-9-596L-8-1000H8L9-506Q44-540 58-660Q52-516 10-460L12-70Q13-14 30 0Q0 6-30 0Z"
     bark = patch("M3-1000H8L9-500L12-70Q13-14 30 0H12Q4-20 4-80Z", INK, 0.14)
     stretch = 1 + x % 7 / 14  # so that the branches of neighbours leave at different heights
     return place(x, base, group(patch(shape, colour), bark, transform=f"scale({width / 24:.2f} {stretch:.2f})"))
 
 
 def _fern(x, base, size, colour):
-    leaflets = (place(0, -14 - 11 * i, mirrored(patch("M0 0Q12-14 26-10Q14 3 0 0Z", colour)), scale=1 - i * 0.11) for i in range(8))
+    leaflets = (
+        place(0, -14 - 11 * i, mirrored(patch("M0 0Q12-14 26-10Q14 3 0 0Z", colour)), scale=1 - i * 0.11)
+        for i in range(8)
+    )
     frond = stroke("M0 0V-98", colour, 2) + join(*leaflets)
-    return place(x, base, *(place(0, 0, frond, rotate=turn, scale=1 - abs(turn) / 260) for turn in (-58, -26, 4, 32, 62)), scale=size / 100)
+    return place(
+        x,
+        base,
+        *(place(0, 0, frond, rotate=turn, scale=1 - abs(turn) / 260) for turn in (-58, -26, 4, 32, 62)),
+        scale=size / 100,
+    )
 
 
 def _mushroom(x, base, size):
@@ -97,14 +128,19 @@ def forest():
         land.shafts(chance, 10, "#FFF8C0", 220),
         *(_trunk(x, 905, chance.uniform(48, 66), "#40402F") for x in clearing),
         *(foliage(chance, x, chance.uniform(0, 60), chance.uniform(130, 180), "#1A543E") for x in spread(chance, 12)),
-        *(_fern(x + 50, chance.uniform(915, 960), chance.uniform(80, 130), chance.choice(("#4FA055", "#2F8248"))) for x in clearing),
+        *(
+            _fern(x + 50, chance.uniform(915, 960), chance.uniform(80, 130), chance.choice(("#4FA055", "#2F8248")))
+            for x in clearing
+        ),
         *(_mushroom(x, 905, 46) + _mushroom(x + 28, 912, 28) for x in (380, 800, MIDDLE - 110, 1720, 2150)),
         *(land.tuft(chance, x, chance.uniform(970, 1005), 50, "#1F6040") for x in spread(chance, 30)),
     )
 
 
 def leaf(colour):
-    return patch("M-52 0C-30-42 24-38 58 0C24 38-30 42-52 0Z", fade(lighter(colour), darker(colour))) + stroke("M-62 0H40M-24 0L-4-18M-24 0L-4 18M4 0L20-13M4 0L20 13", darker(colour, 0.4), 3)
+    return patch("M-52 0C-30-42 24-38 58 0C24 38-30 42-52 0Z", fade(lighter(colour), darker(colour))) + stroke(
+        "M-62 0H40M-24 0L-4-18M-24 0L-4 18M4 0L20-13M4 0L20 13", darker(colour, 0.4), 3
+    )
 
 
 BLOSSOM = "#F5A9C4"
@@ -117,14 +153,24 @@ def petal(colour):
 
 def _cherry_tree(chance, x, base, height):
     trunk = patch("M-9 0Q-2-24-6-42L-30-66L-26-69L-2-52L2-78H6L5-50L30-68L32-64L7-40Q5-18 12 0Z", "#553048")
-    crowns = (foliage(chance, dx, dy, radius, BLOSSOM) for dx, dy, radius in ((0, -90, 30), (-32, -72, 25), (33, -73, 26)))
-    blooms = (dot(dx, chance.uniform(-94, -66), chance.uniform(0.7, 1.5), "#FFF0F5", 0.8) for dx in spread(chance, 26, -48, 48))
+    crowns = (
+        foliage(chance, dx, dy, radius, BLOSSOM) for dx, dy, radius in ((0, -90, 30), (-32, -72, 25), (33, -73, 26))
+    )
+    blooms = (
+        dot(dx, chance.uniform(-94, -66), chance.uniform(0.7, 1.5), "#FFF0F5", 0.8)
+        for dx in spread(chance, 26, -48, 48)
+    )
     return place(x, base, spot(0, 0, 46, 4, BLOSSOM, 0.35), trunk, *crowns, *blooms, scale=height / 100)
 
 
 def _bridge():
     posts = (stroke(f"M{x} {x * x / 420 - 30:.1f}v-24", "#B8404A", 4) for x in range(-100, 101, 25))
-    return join(stroke("M-112 2Q0-60 112 2", "#8F2F44", 10), *posts, stroke("M-108-24Q0-82 108-24", "#D65058", 5), stroke("M-108 12Q0 60 108 12", "#8F2F44", 8, opacity=0.2))
+    return join(
+        stroke("M-112 2Q0-60 112 2", "#8F2F44", 10),
+        *posts,
+        stroke("M-108-24Q0-82 108-24", "#D65058", 5),
+        stroke("M-108 12Q0 60 108 12", "#8F2F44", 8, opacity=0.2),
+    )
 
 
 def spring():
@@ -134,18 +180,41 @@ def spring():
     return join(
         land.sky("#5A4A9A", "#8A62A8", "#CE82AC", "#FFC4AC", height=shore + 2),
         land.orb(MIDDLE + 110, 590, 44, "#FFE6C0"),
-        *(land.mountain(x, shore, height, "#8F70B0", "#F3D6E6") for x, height in ((520, 170), (1900, 200), (MIDDLE - 120, 230))),
+        *(
+            land.mountain(x, shore, height, "#8F70B0", "#F3D6E6")
+            for x, height in ((520, 170), (1900, 200), (MIDDLE - 120, 230))
+        ),
         hills(shore - 22, 22, 620, 1, "#75609F", "#5F5590"),
         rect(0, shore, WIDTH, HEIGHT - shore, fill=fade("#E8A9B4", "#9A7CB8", "#5F5CA0")),
         land.glints(chance, 20, MIDDLE + 70, shore + 5, 980, 80, "#FFEEDC"),
         place(MIDDLE, 0, mirrored(place(-MIDDLE, 0, banks))),
         place(MIDDLE, 842, _bridge(), scale=1.05),
-        *(_cherry_tree(chance, x, base, height) for x, base, height in ((720, 812, 170), (1700, 812, 180), (985, 850, 210), (1425, 850, 200), (420, 890, 350), (1990, 890, 360), (90, 960, 520), (2320, 960, 500))),
-        *(land.tuft(chance, x, chance.uniform(900, 1000), 36, "#6FA870") for x in spread(chance, 40) if abs(x - MIDDLE) > 360),
+        *(
+            _cherry_tree(chance, x, base, height)
+            for x, base, height in (
+                (720, 812, 170),
+                (1700, 812, 180),
+                (985, 850, 210),
+                (1425, 850, 200),
+                (420, 890, 350),
+                (1990, 890, 360),
+                (90, 960, 520),
+                (2320, 960, 500),
+            )
+        ),
+        *(
+            land.tuft(chance, x, chance.uniform(900, 1000), 36, "#6FA870")
+            for x in spread(chance, 40)
+            if abs(x - MIDDLE) > 360
+        ),
         *(spot(x, chance.uniform(860, 995), 5, 2.4, "#FFD6E4", 0.7) for x in spread(chance, 90)),
     )
 
 
 WINTER_LAYERS = {"snowflake": snowflake, "snow": lambda: glow(0, 0, 62, WHITE) + dot(0, 0, 24, WHITE, 0.8)}
-FOREST_LAYERS = {"leaf_gold": lambda: leaf(GOLD), "leaf_green": lambda: leaf("#9ACB4E"), "firefly": lambda: glow(0, 0, 62, "#F0FF8A") + dot(0, 0, 10, "#FFFFE0")}
+FOREST_LAYERS = {
+    "leaf_gold": lambda: leaf(GOLD),
+    "leaf_green": lambda: leaf("#9ACB4E"),
+    "firefly": lambda: glow(0, 0, 62, "#F0FF8A") + dot(0, 0, 10, "#FFFFE0"),
+}
 SPRING_LAYERS = {"petal_pink": lambda: petal("#FF9DC0"), "petal_pale": lambda: petal("#FFD6E4")}

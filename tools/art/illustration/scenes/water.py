@@ -2,7 +2,27 @@
 
 from random import Random
 
-from illustration.brush import CREAM, GOLD, INK, NAVY, ORANGE, PINK, RED, WHITE, blob, darker, dot, fade, gloss, glow, join, lighter, oval, patch, spot
+from illustration.brush import (
+    CREAM,
+    GOLD,
+    INK,
+    NAVY,
+    ORANGE,
+    PINK,
+    RED,
+    WHITE,
+    blob,
+    darker,
+    dot,
+    fade,
+    gloss,
+    glow,
+    join,
+    lighter,
+    oval,
+    patch,
+    spot,
+)
 from illustration.scenes import land
 from illustration.scenes.land import HEIGHT, MIDDLE, WIDTH, hills, spread
 from illustration.treasure import STAR, chest
@@ -11,24 +31,40 @@ from svg import circle, place, polar, polyline, rect, stroke
 
 def _kelp(chance, x, base, height, colour):
     stem = "M0 0C-14-20 12-34 0-52S10-84 2-100C20-82 2-70 11-52S-2-22 10 0Z"
-    return join(*(place(x + i * 16, base, patch(stem, colour), scale=height * chance.uniform(0.65, 1) / 100, rotate=i * 9) for i in (-1, 0, 1)))
+    return join(
+        *(
+            place(x + i * 16, base, patch(stem, colour), scale=height * chance.uniform(0.65, 1) / 100, rotate=i * 9)
+            for i in (-1, 0, 1)
+        )
+    )
 
 
 def _coral(chance, x, y, length, heading, colour, depth=4):
     dx, dy = polar(length, heading)
     limb = stroke(polyline([(x, y), (x + dx, y + dy)]), lighter(colour, 0.1 * (4 - depth)), 3 + depth * 2.6)
-    forks = (_coral(chance, x + dx, y + dy, length * chance.uniform(0.65, 0.9), heading + turn, colour, depth - 1) for turn in (-28, 26))
+    forks = (
+        _coral(chance, x + dx, y + dy, length * chance.uniform(0.65, 0.9), heading + turn, colour, depth - 1)
+        for turn in (-28, 26)
+    )
     return limb + (join(*forks) if depth > 1 else "")
 
 
 def _rock(x, base, size, colour):
-    shape = patch("M-60 0Q-58-34-28-44Q0-60 28-40Q56-32 62 0Q0 10-60 0Z", fade(lighter(colour, 0.15), darker(colour, 0.25)))
+    shape = patch(
+        "M-60 0Q-58-34-28-44Q0-60 28-40Q56-32 62 0Q0 10-60 0Z", fade(lighter(colour, 0.15), darker(colour, 0.25))
+    )
     return place(x, base, shape, spot(-20, -28, 8, 4, WHITE, 0.1), spot(18, -20, 5, 3, WHITE, 0.1), scale=size / 60)
 
 
 def _sponges(x, base, colour):
     def pipe(lean, height):
-        return place(x + lean, base, patch(f"M-6 0L-12-{height}H12L6 0Z", fade(colour, darker(colour, 0.35))), spot(0, -height, 12, 5, darker(colour, 0.45)), rotate=lean)
+        return place(
+            x + lean,
+            base,
+            patch(f"M-6 0L-12-{height}H12L6 0Z", fade(colour, darker(colour, 0.35))),
+            spot(0, -height, 12, 5, darker(colour, 0.45)),
+            rotate=lean,
+        )
 
     return join(pipe(-16, 52), pipe(15, 62), pipe(0, 80))
 
@@ -44,11 +80,20 @@ def sea_bottom():
         hills(765, 45, 700, 3, "#0C466F", "#09345C"),
         *(_kelp(chance, x, 880, chance.uniform(170, 300), "#178A78") for x in spread(chance, 11)),
         hills(850, 20, 800, 0.5, "#6FA39B", "#2F6478"),
-        *(_coral(chance, x, 872, chance.uniform(34, 50), chance.uniform(-8, 8), corals[i % 3]) for i, x in enumerate(spread(chance, 10))),
+        *(
+            _coral(chance, x, 872, chance.uniform(34, 50), chance.uniform(-8, 8), corals[i % 3])
+            for i, x in enumerate(spread(chance, 10))
+        ),
         *(_rock(x, chance.uniform(880, 900), chance.uniform(30, 66), "#356488") for x in spread(chance, 13)),
-        *(_sponges(x, 900, colour) for x, colour in ((300, "#D9B44A"), (820, "#B478D6"), (1370, "#D9B44A"), (2020, "#E8707F"))),
+        *(
+            _sponges(x, 900, colour)
+            for x, colour in ((300, "#D9B44A"), (820, "#B478D6"), (1370, "#D9B44A"), (2020, "#E8707F"))
+        ),
         place(1110, 858, chest(), scale=0.72, rotate=-7),
-        *(place(x, chance.uniform(905, 950), patch(STAR, "#E88A62"), scale=0.26, rotate=chance.uniform(0, 70)) for x in spread(chance, 7)),
+        *(
+            place(x, chance.uniform(905, 950), patch(STAR, "#E88A62"), scale=0.26, rotate=chance.uniform(0, 70))
+            for x in spread(chance, 7)
+        ),
         *(spot(x, chance.uniform(890, 995), chance.uniform(3, 8), 3, "#A8CFC0", 0.3) for x in spread(chance, 60)),
         *(_kelp(chance, x, 1010, 560, "#0B5A5C") for x in (90, 330, 2090, 2320)),
     )
@@ -72,7 +117,9 @@ def jellyfish():
 
 
 def bubble():
-    return circle(0, 0, 56, fill=WHITE, fill_opacity=0.12, stroke=WHITE, stroke_opacity=0.55, stroke_width=7) + gloss("M-34-8A35 35 0 0 1-8-34", 10)
+    return circle(0, 0, 56, fill=WHITE, fill_opacity=0.12, stroke=WHITE, stroke_opacity=0.55, stroke_width=7) + gloss(
+        "M-34-8A35 35 0 0 1-8-34", 10
+    )
 
 
 HORIZON = 620
@@ -96,7 +143,11 @@ def _palm_island():
     fronds = (place(0, 0, patch(frond, "#2F8A5C"), rotate=turn) for turn in (-50, -15, 25, -100))
     left = (place(0, 0, patch("M0 0Q-34-26-66 8Q-34-8 0 0Z", "#267550"), rotate=turn) for turn in (35, 0, -30))
     palm = stroke("M0-14Q2-70 24-112", "#8A5A3C", 8) + place(24, -112, *left, *fronds)
-    return join(palm, place(-40, 0, palm, scale=0.72, rotate=-26), patch("M-130 0Q0-48 130 0Q0 12-130 0Z", fade("#F0D9A0", "#C9AE7C")))
+    return join(
+        palm,
+        place(-40, 0, palm, scale=0.72, rotate=-26),
+        patch("M-130 0Q0-48 130 0Q0 12-130 0Z", fade("#F0D9A0", "#C9AE7C")),
+    )
 
 
 def ocean():
@@ -105,14 +156,31 @@ def ocean():
     return join(
         land.sky("#1F62AE", "#3283C6", "#62A9D6", "#F3D2B0", height=HORIZON + 2),
         land.orb(MIDDLE - 90, HORIZON - 30, 46, "#FFE6A0"),
-        *(place(x, HORIZON - chance.uniform(25, 90), land.cloud("#FFF0E0", "#E8CDC0"), scale=chance.uniform(0.4, 0.8), opacity=0.7) for x in spread(chance, 9) if abs(x - MIDDLE) > 220),
-        *(patch(f"M{x} {HORIZON + 1}q90-{rise} 170-{rise // 2}q90-20 200 {rise // 2}Z", "#6C98BC") for x, rise in ((160, 90), (700, 40), (1900, 70))),
+        *(
+            place(
+                x,
+                HORIZON - chance.uniform(25, 90),
+                land.cloud("#FFF0E0", "#E8CDC0"),
+                scale=chance.uniform(0.4, 0.8),
+                opacity=0.7,
+            )
+            for x in spread(chance, 9)
+            if abs(x - MIDDLE) > 220
+        ),
+        *(
+            patch(f"M{x} {HORIZON + 1}q90-{rise} 170-{rise // 2}q90-20 200 {rise // 2}Z", "#6C98BC")
+            for x, rise in ((160, 90), (700, 40), (1900, 70))
+        ),
         rect(0, HORIZON, WIDTH, HEIGHT - HORIZON, fill=fade("#4FAAC8", "#1E88B4", "#1672A4", "#12649A")),
         land.glints(chance, 12, MIDDLE - 90, HORIZON + 4, 720, 70, "#FFF3C8"),
         place(MIDDLE + 130, HORIZON + 44, _lighthouse(), scale=0.8),
         place(520, HORIZON + 70, _palm_island(), scale=1.15),
         place(2010, HORIZON + 40, _palm_island(), scale=0.7),
-        *(hills(level - 3, swell, length, level, "#6CC3DC", colour) + hills(level, swell, length, level, colour, darker(colour, 0.2)) for level, swell, length, colour in swells),
+        *(
+            hills(level - 3, swell, length, level, "#6CC3DC", colour)
+            + hills(level, swell, length, level, colour, darker(colour, 0.2))
+            for level, swell, length, colour in swells
+        ),
     )
 
 
