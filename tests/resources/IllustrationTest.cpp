@@ -27,7 +27,8 @@ TEST(Illustrations, AvatarsAllDrawAndNoTwoAreAlike) {
     for (int number = 1; number <= 46; ++number) {
         if (number == 12 || number == 13)
             continue;
-        const QImage thumbnail = engine::LoadSprite(QString::asprintf("Avatar/newAvatar_%02d", number)).Render({32, 32});
+        const QImage thumbnail =
+            engine::LoadSprite(QString::asprintf("Avatar/newAvatar_%02d", number)).Render({32, 32});
         EXPECT_FALSE(thumbnail.isNull() || thumbnails.contains(thumbnail)) << number;
         thumbnails << thumbnail;
     }

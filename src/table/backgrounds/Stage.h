@@ -1,5 +1,6 @@
 // The space in which the backgrounds are laid out: what the camera sees of the table at its usual field of view, with
-// the origin in the middle. HandleBackgroundTable scales the stage so that it fills the screen however the camera zooms.
+// the origin in the middle. HandleBackgroundTable scales the stage so that it fills the screen however the camera
+// zooms.
 #pragma once
 
 #include <QSizeF>
