@@ -1,10 +1,11 @@
 // The cost of one frame of each animated background on the software renderer, at 1280 x 720: the game's step and the
-// repainting of what moved.
+// repainting of what moved, under 49 cards.
 #include "support/Backgrounds.h"
 
 #include "engine/Clock.h"
 #include "engine/Runtime.h"
 #include "engine/Window.h"
+#include "table/backgrounds/Scenery.h"
 
 #include <QSignalSpy>
 #include <benchmark/benchmark.h>
@@ -13,6 +14,19 @@ namespace {
 
 constexpr int kFrames = 600;
 constexpr double kWarmUpSeconds = 30;
+
+/// What moves behind a card has the card repainted too.
+void LayOutCards() {
+    constexpr int kPiles = 7;
+    constexpr int kCardDepth = 3000;
+    for (int pile = 0; pile < kPiles; ++pile) {
+        for (int row = 0; row < pile + 4; ++row) {
+            world::SpriteRenderer* card = CreateScenery(nullptr, "LocalCards/Rear/back_0", 1.55F, kCardDepth + row);
+            card->SetSolid(true);
+            card->SetLocalPosition({1.7F * float(pile - kPiles / 2), 3.5F - 0.55F * float(row), 0});
+        }
+    }
+}
 
 void RunFrames(benchmark::State& state, test::Backgrounds& table) {
     table.Wait(kWarmUpSeconds);
@@ -34,6 +48,7 @@ int main(int argc, char** argv) {
     using enum ZR::BACKGROUND_ANIM;
     benchmark::Initialize(&argc, argv);
     test::Backgrounds table({.screen = {1280, 720}});
+    LayOutCards();
     const auto add = [&](const QString& name, auto choose) {
         const auto run = [&table, choose](benchmark::State& state) {
             choose();

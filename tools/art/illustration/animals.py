@@ -1,30 +1,9 @@
 """Animal portraits for the avatars, each drawn inside a disc of radius 64."""
 
 from illustration.brush import (
-    BLUE,
-    BROWN,
-    CREAM,
-    GOLD,
-    GREEN,
-    INK,
-    NAVY,
-    ORANGE,
-    PINK,
-    PURPLE,
-    RED,
-    TEAL,
-    WHITE,
-    blob,
-    darker,
-    disc,
-    dot,
-    join,
-    lighter,
-    oval,
-    patch,
-    spot,
-    tube,
-)
+    BLUE, BROWN, CREAM, GOLD, GREEN, INK, NAVY, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, blob, darker, disc, dot, join,
+    lighter, oval, patch, spot, tube,
+)  # fmt: skip
 from illustration.people import SHOULDERS, THIN, eyes
 from svg import around, mirrored, place, stroke
 

@@ -3,36 +3,9 @@
 from dataclasses import dataclass
 
 from illustration.brush import (
-    BLUE,
-    BROWN,
-    CREAM,
-    FELT,
-    GOLD,
-    GREEN,
-    INK,
-    NAVY,
-    ORANGE,
-    PINK,
-    PURPLE,
-    RED,
-    STEEL,
-    TEAL,
-    WHITE,
-    blob,
-    box,
-    darker,
-    disc,
-    dot,
-    fade,
-    gloss,
-    join,
-    lighter,
-    oval,
-    patch,
-    sparkle,
-    spot,
-    tube,
-)
+    BLUE, BROWN, CREAM, FELT, GOLD, GREEN, INK, NAVY, ORANGE, PINK, PURPLE, RED, STEEL, TEAL, WHITE, blob, box, darker,
+    disc, dot, fade, gloss, join, lighter, oval, patch, sparkle, spot, tube,
+)  # fmt: skip
 from illustration.playing_cards import DIAMOND, HEART, SPADE
 from illustration.treasure import STAR
 from svg import around, circle, mirrored, place, polar, polyline, rect, stroke

@@ -2,36 +2,9 @@
 
 from illustration import people
 from illustration.brush import (
-    BLUE,
-    BROWN,
-    CREAM,
-    FELT,
-    GOLD,
-    GREEN,
-    INK,
-    NAVY,
-    ORANGE,
-    PINK,
-    PURPLE,
-    RED,
-    STEEL,
-    TEAL,
-    WHITE,
-    blob,
-    box,
-    darker,
-    disc,
-    dot,
-    gloss,
-    join,
-    label,
-    lighter,
-    oval,
-    patch,
-    sparkle,
-    spot,
-    tube,
-)
+    BLUE, BROWN, CREAM, FELT, GOLD, GREEN, INK, NAVY, ORANGE, PINK, PURPLE, RED, STEEL, TEAL, WHITE, blob, box, darker,
+    disc, dot, gloss, join, label, lighter, oval, patch, sparkle, spot, tube,
+)  # fmt: skip
 from illustration.playing_cards import CLUB, DIAMOND, HEART, SPADE, card, card_back, fan, pip
 from illustration.treasure import STAR, crown, keyhole, small_coin, star
 from svg import around, circle, mirrored, path, place, polar, polyline, rect, stroke

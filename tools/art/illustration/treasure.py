@@ -1,34 +1,9 @@
 """Coins and what holds them, and the honours that a player wins."""
 
 from illustration.brush import (
-    BLUE,
-    BROWN,
-    CREAM,
-    GOLD,
-    INK,
-    ORANGE,
-    PINK,
-    PURPLE,
-    RED,
-    STEEL,
-    TEAL,
-    WHITE,
-    blob,
-    box,
-    darker,
-    disc,
-    dot,
-    fade,
-    gloss,
-    join,
-    label,
-    lighter,
-    oval,
-    patch,
-    sparkle,
-    spot,
-    tube,
-)
+    BLUE, BROWN, CREAM, GOLD, INK, ORANGE, PINK, PURPLE, RED, STEEL, TEAL, WHITE, blob, box, darker, disc, dot, fade,
+    gloss, join, label, lighter, oval, patch, sparkle, spot, tube,
+)  # fmt: skip
 from illustration.playing_cards import DIAMOND, SPADE, pip
 from svg import circle, mirrored, place, polar, polyline, rect, stroke
 

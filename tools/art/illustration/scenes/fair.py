@@ -3,31 +3,9 @@
 from random import Random
 
 from illustration.brush import (
-    BLUE,
-    BROWN,
-    CREAM,
-    GOLD,
-    GREEN,
-    INK,
-    ORANGE,
-    PURPLE,
-    RED,
-    TEAL,
-    WHITE,
-    blob,
-    box,
-    darker,
-    disc,
-    dot,
-    fade,
-    glow,
-    halo,
-    join,
-    oval,
-    patch,
-    spot,
-    tube,
-)
+    BLUE, BROWN, CREAM, GOLD, GREEN, INK, ORANGE, PURPLE, RED, TEAL, WHITE, blob, box, darker, disc, dot, fade, glow,
+    halo, join, oval, patch, spot, tube,
+)  # fmt: skip
 from illustration.playing_cards import SPADE, pip
 from illustration.scenes import land
 from illustration.scenes.land import MIDDLE, WIDTH, foliage, hills, spread

@@ -3,22 +3,8 @@
 from random import Random
 
 from illustration.brush import (
-    CREAM,
-    GOLD,
-    INK,
-    ORANGE,
-    RED,
-    WHITE,
-    darker,
-    dot,
-    fade,
-    glow,
-    halo,
-    join,
-    lighter,
-    patch,
-    spot,
-)
+    CREAM, GOLD, INK, ORANGE, RED, WHITE, darker, dot, fade, glow, halo, join, lighter, patch, spot,
+)  # fmt: skip
 from illustration.scenes import land
 from illustration.scenes.land import HEIGHT, MIDDLE, WIDTH, fir, foliage, hill_height, hills, spread
 from svg import around, group, mirrored, place, rect, stroke

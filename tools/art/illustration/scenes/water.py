@@ -3,26 +3,9 @@
 from random import Random
 
 from illustration.brush import (
-    CREAM,
-    GOLD,
-    INK,
-    NAVY,
-    ORANGE,
-    PINK,
-    RED,
-    WHITE,
-    blob,
-    darker,
-    dot,
-    fade,
-    gloss,
-    glow,
-    join,
-    lighter,
-    oval,
-    patch,
+    CREAM, GOLD, INK, NAVY, ORANGE, PINK, RED, WHITE, blob, darker, dot, fade, gloss, glow, join, lighter, oval, patch,
     spot,
-)
+)  # fmt: skip
 from illustration.scenes import land
 from illustration.scenes.land import HEIGHT, MIDDLE, WIDTH, hills, spread
 from illustration.treasure import STAR, chest
