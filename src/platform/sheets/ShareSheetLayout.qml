@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Rendello.Platform
 
 ShareSheet {
     id: share

@@ -2,6 +2,7 @@
 // each gets the one that it draws well.
 import QtQuick
 import QtQuick.Shapes
+import Rendello.Platform
 
 Item {
     id: box

@@ -2,6 +2,7 @@
 // below them or, in landscape, beside them; then a cancel button and the primary action.
 import QtQuick
 import QtQuick.Layouts
+import Rendello.Platform
 
 Rectangle {
     id: frame

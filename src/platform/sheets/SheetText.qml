@@ -1,5 +1,6 @@
 // Plain, wrapping text on a sheet.
 import QtQuick
+import Rendello.Platform
 
 Text {
     color: SheetStyle.ink

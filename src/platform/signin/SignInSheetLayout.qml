@@ -1,4 +1,5 @@
 import QtQuick
+import Rendello.Platform
 
 SignInSheet {
     id: signIn
