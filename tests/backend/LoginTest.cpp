@@ -1,3 +1,4 @@
+#include "support/Login.h"
 #include "backend/CswRequests.h"
 #include "backend/connection/BackendInstance.h"
 #include "backend/login/HandleAppleSignIn.h"
@@ -12,7 +13,6 @@
 #include "foundation/Constants.h"
 #include "platform/Services.h"
 #include "support/Installation.h"
-#include "support/Login.h"
 #include "support/Player.h"
 #include "support/ServerProcess.h"
 
@@ -71,7 +71,8 @@ TEST(DeviceLogin, EveryFailureEndsInANetworkErrorAndKeepsTheWelcomeGift) {
         {[&] { backend.AnswerRaw("authenticate", 200, "<html>"); }, "server_not_authenticated"},
         {[&] { backend.LoseReply(kAccount); }, "server_not_account_details"},
         {[&] { backend.Refuse(kAccount); }, "server_not_account_details"},
-        {[&] { backend.Rewrite(kAccount, [](QJsonObject& it) { it.remove("currency1"); }); }, "server_not_account_details"},
+        {[&] { backend.Rewrite(kAccount, [](QJsonObject& it) { it.remove("currency1"); }); },
+         "server_not_account_details"},
     };
     for (const auto& [spoil, error] : cases) {
         spoil();
@@ -102,7 +103,8 @@ TEST(DeviceLogin, AnOlderAccountIsCarriedOver) {
     backend.Answer("SyncPlayerRuntimeData", {});
     backend.Answer("PROFILE_MIGRATION", {});
     LogIn(game);
-    EXPECT_THAT(backend.SentNames(), ElementsAre("authenticate", "SyncPlayerRuntimeData", kAccount, "PROFILE_MIGRATION"));
+    EXPECT_THAT(backend.SentNames(),
+                ElementsAre("authenticate", "SyncPlayerRuntimeData", kAccount, "PROFILE_MIGRATION"));
     EXPECT_EQ(engine::Prefs().GetInt("pendingMigration", -1), 0);
 }
 
@@ -133,25 +135,26 @@ struct Provider {
     void (*requireSheet)(Game& game);
 };
 
-const Provider kSocial{
-    "social", &CGlobals::LOGGEDFB, "error_login_automatic_fb",
-    [](QObject* owner, QString& outcome) {
-        HandleFacebook::OnSuccessAuthFacebookLogin.Add(owner, [](const SocialProfile& profile, const QString& token) {
-            HandleLogin::FB_OnlineAuthentication(profile, token, false, false);
-        });
-        HandleFacebook::OnCanceledAuthFacebookLogin.Add(owner, [&] { outcome = "no sign-in"; });
-        HandleLogin::OnSuccesAddAccountFB.Add(owner, [&] { outcome = "linked"; });
-        HandleLogin::OnFailAddAccountFB.Add(owner, [&] { outcome = "failed"; });
-        HandleFacebook::instance->DoLoginFB();
-    },
-    [](Game& game) { game.SkipCalendar(61 * 24 * 3600); }};
+const Provider kSocial{"social", &CGlobals::LOGGEDFB, "error_login_automatic_fb",
+                       [](QObject* owner, QString& outcome) {
+                           HandleFacebook::OnSuccessAuthFacebookLogin.Add(
+                               owner, [](const SocialProfile& profile, const QString& token) {
+                                   HandleLogin::FB_OnlineAuthentication(profile, token, false, false);
+                               });
+                           HandleFacebook::OnCanceledAuthFacebookLogin.Add(owner, [&] { outcome = "no sign-in"; });
+                           HandleLogin::OnSuccesAddAccountFB.Add(owner, [&] { outcome = "linked"; });
+                           HandleLogin::OnFailAddAccountFB.Add(owner, [&] { outcome = "failed"; });
+                           HandleFacebook::instance->DoLoginFB();
+                       },
+                       [](Game& game) { game.SkipCalendar(61 * 24 * 3600); }};
 
 const Provider kApple{
     "apple", &CGlobals::LOGGEDAPL, "error_login_apple",
     [](QObject* owner, QString& outcome) {
         const auto link = [owner, &outcome](const AppleProfile& profile) {
             HandleLogin::AppleAuthentication(profile, profile.Value("token").toString(), false, false,
-                                             {owner, [&] { outcome = "linked"; }}, {owner, [&] { outcome = "failed"; }});
+                                             {owner, [&] { outcome = "linked"; }},
+                                             {owner, [&] { outcome = "failed"; }});
         };
         HandleAppleSignIn::instance->Inizialize({owner, link}, {owner, [&] { outcome = "no sign-in"; }}, false);
         HandleAppleSignIn::instance->SignInWithAppleButtonPressed();

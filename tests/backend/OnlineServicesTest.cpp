@@ -1,3 +1,4 @@
+#include "backend/services/OnlineServices.h"
 #include "backend/CswRequests.h"
 #include "backend/connection/BackendController.h"
 #include "backend/connection/BackendInstance.h"
@@ -6,7 +7,6 @@
 #include "backend/login/HandleLogin.h"
 #include "backend/services/HandleMessages.h"
 #include "backend/services/HandleShare.h"
-#include "backend/services/OnlineServices.h"
 #include "backend/services/OnlineServicesMulti.h"
 #include "backend/services/PlayerReplies.h"
 #include "engine/Preferences.h"
@@ -168,11 +168,19 @@ TEST_F(Online, FriendshipAndBlockingAgainstTheServer) {
     Listen(OnlineServices::OnError);
     OnlineServices::OnSuccessGetPlayerList.Add(&listener, [&](const DataResponsePlayerList& page, auto type) {
         for (const DataFriendUser& each : page.list)
-            heard.append(QString("%1 %2 friend=%3 online=%4 type=%5").arg(each.displayName, each.idCountry).arg(each.isFriend).arg(each.isOnline).arg(int(type)));
+            heard.append(QString("%1 %2 friend=%3 online=%4 type=%5")
+                             .arg(each.displayName, each.idCountry)
+                             .arg(each.isFriend)
+                             .arg(each.isOnline)
+                             .arg(int(type)));
     });
-    OnlineServices::OnSuccessGetNotifList.Add(&listener, [&](const auto& list, auto, int) { heard.append(list.value(0).idUser); });
+    OnlineServices::OnSuccessGetNotifList.Add(&listener,
+                                              [&](const auto& list, auto, int) { heard.append(list.value(0).idUser); });
     OnlineServices::OnSuccessOtherPlayerStats.Add(&listener, [&](const DataOtherPlayer& stats) {
-        heard.append(QString("blocked=%1 rate=%2 coins=%3").arg(stats.isBlocked == true).arg(stats.percPlayer).arg(stats.playerCoins));
+        heard.append(QString("blocked=%1 rate=%2 coins=%3")
+                         .arg(stats.isBlocked == true)
+                         .arg(stats.percPlayer)
+                         .arg(stats.playerCoins));
     });
 
     services.GetSearchFirst(20, "ann");
@@ -182,7 +190,8 @@ TEST_F(Online, FriendshipAndBlockingAgainstTheServer) {
     services.EventConfirmFirendRequest(ann.Id());
     services.GetSearchFirst(20, "ann");
     services.GetFriendsFirst(20);
-    EXPECT_THAT(Heard(), ElementsAre(ann.Id(), "Ann Lee FR friend=1 online=1 type=2", "Ann Lee FR friend=1 online=1 type=0"));
+    EXPECT_THAT(Heard(),
+                ElementsAre(ann.Id(), "Ann Lee FR friend=1 online=1 type=2", "Ann Lee FR friend=1 online=1 type=0"));
 
     services.BlockUserRequest(ann.Id());
     services.GetFriendsFirst(20);
@@ -209,8 +218,11 @@ TEST_F(Online, AChallengeAgainstTheServerWithItsPushes) {
     EXPECT_TRUE(listed.gameStarted && !listed.random && listed.botPlayerNum == -1);
 
     const auto score = [&](const test::Player& player, int points) {
-        player.Call("LogChallengeEventRequest", {{"eventKey", "CHALLENGE_SCORE"}, {"challengeInstanceId", id},
-                                                 {"POINTS", points}, {"TIME_MATCH", 90}, {"COMPLETE", "true"}});
+        player.Call("LogChallengeEventRequest", {{"eventKey", "CHALLENGE_SCORE"},
+                                                 {"challengeInstanceId", id},
+                                                 {"POINTS", points},
+                                                 {"TIME_MATCH", 90},
+                                                 {"COMPLETE", "true"}});
     };
     score(ann, 300);
     score(test::Player::Self(game), 700);
@@ -220,7 +232,8 @@ TEST_F(Online, AChallengeAgainstTheServerWithItsPushes) {
 }
 
 TEST(PlayerReplies, MissingMembersTakeTheirDefaults) {
-    const auto players = ParseResponseGetPlayeList(CswData(R"({"playerList":[{},{"id":"a","isFriend":false}]})"), false);
+    const auto players =
+        ParseResponseGetPlayeList(CswData(R"({"playerList":[{},{"id":"a","isFriend":false}]})"), false);
     ASSERT_EQ(players.size(), 1);
     EXPECT_TRUE(players[0].isFriend);
     EXPECT_EQ(players[0].displayName, "USER");
@@ -315,7 +328,8 @@ TEST_F(Online, MailsNameThePlayerAndTheDevice) {
     EXPECT_EQ(mails[0]["SUBJECT"].toString(), "[ANDROID] Rendello: from Ann");
     EXPECT_TRUE(mails[0]["TEXT_MAIL"].toString().startsWith("Help \"%1\"" + player + "\nLANG: en\nDEVICE MODEL: "));
     EXPECT_EQ(mails[1]["SUBJECT"].toString(), "[RATING][ANDROID] Rendello: from Ann");
-    EXPECT_TRUE(mails[1]["TEXT_MAIL"].toString().startsWith("RATE: 5\n\nFEEDBACK: Empty" + player + "\nDEVICE MODEL: "));
+    EXPECT_TRUE(
+        mails[1]["TEXT_MAIL"].toString().startsWith("RATE: 5\n\nFEEDBACK: Empty" + player + "\nDEVICE MODEL: "));
 }
 
 TEST_F(Online, AnInvitationIsSharedThroughTheClipboard) {
@@ -339,7 +353,8 @@ TEST_F(Online, QueuedRequestsAreSpacedOut) {
 
 TEST(SocialPicture, AnotherPlayersIdCannotChangeTheAddressThatCarriesTheCredential) {
     const quint16 port = test::ServerProcess().Port(); // free again at once
-    test::Game game({.settings = {{"graphEndpoint", QString("http://127.0.0.1:%1/v1").arg(port)}, {"graphAccessToken", "s3cret"}}});
+    test::Game game(
+        {.settings = {{"graphEndpoint", QString("http://127.0.0.1:%1/v1").arg(port)}, {"graphAccessToken", "s3cret"}}});
     game.SetFramePause(2);
     QTcpServer graph;
     ASSERT_TRUE(graph.listen(QHostAddress::LocalHost, port));

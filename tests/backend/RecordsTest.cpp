@@ -64,9 +64,20 @@ TEST(BackendJson, WritesEveryKindOfValueInOrder) {
 
 TEST(BackendData, ConvertsNumbersOrGivesNone) {
     const std::pair<const char*, std::optional<int>> cases[] = {
-        {"150", 150},       {"2.5", 2},           {"3.5", 4},          {"-2.5", -2},       {"null", 0},
-        {"true", 1},        {R"(" -7 ")", -7},    {R"("+3")", 3},      {R"("12.5")", {}},  {"[1]", {}},
-        {"NaN", {}},        {"2147483648", {}},   {"-2147483648", INT_MIN}, {R"("2147483648")", {}},
+        {"150", 150},
+        {"2.5", 2},
+        {"3.5", 4},
+        {"-2.5", -2},
+        {"null", 0},
+        {"true", 1},
+        {R"(" -7 ")", -7},
+        {R"("+3")", 3},
+        {R"("12.5")", {}},
+        {"[1]", {}},
+        {"NaN", {}},
+        {"2147483648", {}},
+        {"-2147483648", INT_MIN},
+        {R"("2147483648")", {}},
     };
     for (const auto& [value, expected] : cases)
         EXPECT_EQ(BackendData(QString(R"({"k":%1})").arg(value)).GetInt("k"), expected) << value;
@@ -75,7 +86,8 @@ TEST(BackendData, ConvertsNumbersOrGivesNone) {
 }
 
 TEST(BackendData, KeepsKindsApart) {
-    const BackendData data(R"({"n":1,"t":"true","texts":["A",null,"B"],"numbers":[1,2.5,3],"mixed":[{},1],"huge":[1e20]})");
+    const BackendData data(
+        R"({"n":1,"t":"true","texts":["A",null,"B"],"numbers":[1,2.5,3],"mixed":[{},1],"huge":[1e20]})");
     EXPECT_EQ(data.GetString("n"), "");
     EXPECT_EQ(data.GetBoolean("n"), std::nullopt);
     EXPECT_EQ(data.GetBoolean("t"), std::nullopt);
@@ -104,7 +116,8 @@ TEST(TypedResponse, UnwrapsOnceAndKnowsEveryFormOfError) {
         EXPECT_EQ(ScriptDataOf(response).JSON(), scriptData) << reply;
     }
 
-    const LogEventResponse twice(BackendObject::FromJson(R"({"data":{"response":{"data":{"response":{"scriptData":{"a":1}}}}}})"));
+    const LogEventResponse twice(
+        BackendObject::FromJson(R"({"data":{"response":{"data":{"response":{"scriptData":{"a":1}}}}}})"));
     EXPECT_EQ(CswLogEventResponse(twice).ScriptData().GetInt("a"), 1);
     EXPECT_THROW((void)CswData(twice.ScriptData()).ContainsKey("a"), BackendError);
 }

@@ -25,7 +25,8 @@ constexpr auto kStats = "events/GET_STATS";
 /// Collects the outcome of one call.
 struct Outcome {
     auto OnSuccess() {
-        return [this](const QString& json) { replies.append(QJsonDocument::fromJson(json.toUtf8())["data"].toObject()); };
+        return
+            [this](const QString& json) { replies.append(QJsonDocument::fromJson(json.toUtf8())["data"].toObject()); };
     }
     auto OnFailure() {
         return [this](const BackendFailure& failure) { failures.append(failure); };
@@ -39,7 +40,8 @@ struct Outcome {
 class ClientTest : public testing::Test {
 protected:
     void Start(const QString& serverUrl) {
-        game.emplace(test::Setup{.arguments = serverUrl.isEmpty() ? QStringList() : QStringList{"--server", serverUrl}});
+        game.emplace(
+            test::Setup{.arguments = serverUrl.isEmpty() ? QStringList() : QStringList{"--server", serverUrl}});
         game->SetFramePause(serverUrl.isEmpty() ? 0 : 2);
         client.emplace(game->Backend());
         client->Initialize();
@@ -47,7 +49,8 @@ protected:
     }
 
     void Finish() {
-        game->WaitUntil("every reply", [&] { return client->IsIdle(); }, 60);
+        game->WaitUntil(
+            "every reply", [&] { return client->IsIdle(); }, 60);
     }
 
     Outcome SignIn(const Identity& identity = kDevice, bool forceCreate = true) {

@@ -1,6 +1,6 @@
+#include "platform/Services.h"
 #include "app/Options.h"
 #include "engine/Files.h"
-#include "platform/Services.h"
 #include "support/Installation.h"
 
 #include <QFile>

@@ -24,13 +24,15 @@ Login::Login(Game& game) : game(game) {
 
     Lang::Init();
     DeepLinkManager::AddEventDynamicLink();
+    game.Step();
     HandleMessages::instance->Initialize();
     HandleLogin::InitialStateLogin();
     HandleLogin::InitializeSession();
 }
 
 QString Login::Outcome() {
-    game.WaitUntil("the end of the login", [this] { return !outcomes.isEmpty(); }, 40);
+    game.WaitUntil(
+        "the end of the login", [this] { return !outcomes.isEmpty(); }, 40);
     game.Wait(1);
     EXPECT_EQ(outcomes.size(), 1);
     return outcomes.first();
