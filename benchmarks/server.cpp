@@ -142,10 +142,11 @@ public:
     }
 
     double PeakMebibytes() const {
-        QFile status(QString("/proc/%1/status").arg(process.ProcessId()));
-        status.open(QIODevice::ReadOnly);
-        return QString(status.readAll()).section("VmHWM:", 1).section("kB", 0, 0).toDouble() / 1024;
+        return ProcessFile("status").section("VmHWM:", 1).section("kB", 0, 0).toDouble() / 1024;
     }
+
+    /// How long the server's main thread has run. Unlike the latencies, this says something on a busy machine too.
+    double CpuMillis() const { return ProcessFile("schedstat").section(' ', 0, 0).toDouble() / 1e6; }
 
     qsizetype OpenSockets() const {
         return std::ranges::count(sockets, QAbstractSocket::ConnectedState,
@@ -156,6 +157,13 @@ public:
     int frames = 0;
 
 private:
+    QString ProcessFile(const QString& name) const {
+        QFile file(QString("/proc/%1/%2").arg(process.ProcessId()).arg(name));
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("cannot read " + file.fileName().toStdString());
+        return file.readAll();
+    }
+
     void Connect(const ServerPlayer& player) {
         QWebSocket* socket = sockets.emplace_back(std::make_unique<QWebSocket>()).get();
         QObject::connect(socket, &QWebSocket::connected,
@@ -197,6 +205,7 @@ std::vector<double> PlayAllCrowds(quint16 port, int rate) {
 
 void MeasureLoad(benchmark::State& state, Site& site, int rate) {
     const int framesBefore = site.frames;
+    const double cpuBefore = site.CpuMillis();
     std::vector<double> latencies;
     for (auto _ : state)
         latencies = PlayAllCrowds(site.process.Port(), rate);
@@ -204,6 +213,7 @@ void MeasureLoad(benchmark::State& state, Site& site, int rate) {
                       {"p50_ms", latencies[latencies.size() / 2]},
                       {"p99_ms", latencies[latencies.size() * 99 / 100]},
                       {"max_ms", latencies.back()},
+                      {"cpu_ms_per_script", (site.CpuMillis() - cpuBefore) / double(latencies.size())},
                       {"connected", double(site.OpenSockets())},
                       {"pushes", double(site.frames - framesBefore)},
                       {"server_peak_MiB", site.PeakMebibytes()}};

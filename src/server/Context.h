@@ -20,6 +20,7 @@ namespace server {
 class Lobbies;
 class NameIndex;
 class Realtime;
+struct TopLists;
 
 /// A player's row in the database. Clients only ever see the player's UUID.
 using PlayerId = qint64;
@@ -36,6 +37,7 @@ struct Context {
     Realtime& realtime;
     Lobbies& lobbies;
     NameIndex& names;
+    TopLists& topLists;
     QRandomGenerator& random;
     const Millis now;
 

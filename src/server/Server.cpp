@@ -10,6 +10,7 @@
 #include "server/areas/Players.h"
 #include "server/areas/SignIn.h"
 #include "server/scripts/Scripts.h"
+#include "server/storage/Checkpointer.h"
 #include "server/storage/NameIndex.h"
 #include "server/storage/Schema.h"
 
@@ -55,6 +56,12 @@ QJsonObject ParseBody(const QByteArray& body) {
     return document.object();
 }
 
+signin::Session RequireSession(Context& context, const Request& request) {
+    if (auto session = signin::ResumeSession(context, request.sessionToken))
+        return *session;
+    throw kNoSession;
+}
+
 QString DatabaseFile(const QString& directory) {
     if (!QDir().mkpath(directory))
         throw std::runtime_error("cannot create the server's data folder " + directory.toStdString());
@@ -95,6 +102,9 @@ public:
             players::CreateMissingBots(context);
             players::IndexNames(context);
         });
+        // One player writes too little to be worth a thread.
+        if (!options.embedded)
+            checkpointer.emplace(DatabaseFile(options.dataDirectory));
     }
 
     Response Route(const Request& request) {
@@ -135,7 +145,7 @@ public:
 
 private:
     void InTransaction(const std::function<void(Context&)>& work) {
-        Context context{db, settings, pool, *realtime, lobbies, names, random, clock()};
+        Context context{db, settings, pool, *realtime, lobbies, names, topLists, random, clock()};
         db.Transaction([&] { work(context); });
     }
 
@@ -152,26 +162,21 @@ private:
         return session;
     }
 
-    signin::Session RequireSession(const Request& request) {
-        if (auto session = FindSession(request.sessionToken))
-            return *session;
-        throw kNoSession;
-    }
-
     Response ChangeIdentity(const Request& request, decltype(signin::Attach) change) {
-        const signin::Session session = RequireSession(request);
-        return Succeed([&](Context& context) { return change(context, session, ParseBody(request.body)); });
+        return Succeed([&](Context& context) {
+            const signin::Session session = RequireSession(context, request);
+            return change(context, session, ParseBody(request.body));
+        });
     }
 
     Response RunScript(const Request& request) {
-        const PlayerId player = RequireSession(request).player;
-        const Script script = FindScript(request.path.mid(qstrlen(kScriptsPath)));
-        if (!script)
-            throw kNotFound;
-        const Input input(ParseBody(request.body));
         try {
             return Succeed([&](Context& context) {
-                return QJsonObject{{"response", script(context, player, input).ToJson()}};
+                const PlayerId player = RequireSession(context, request).player;
+                const Script script = FindScript(request.path.mid(qstrlen(kScriptsPath)));
+                if (!script)
+                    throw kNotFound;
+                return QJsonObject{{"response", script(context, player, Input(ParseBody(request.body))).ToJson()}};
             });
         } catch (const Refusal& refusal) {
             const QJsonObject response{{"error", QJsonObject{{refusal.code, refusal.code}}}};
@@ -184,10 +189,12 @@ private:
     const std::function<Millis()> clock;
     QRandomGenerator random;
     Database db;
+    std::optional<Checkpointer> checkpointer;
     /// Shared only so that a connection can tell when the server has gone.
     const std::shared_ptr<Realtime> realtime = std::make_shared<Realtime>();
     Lobbies lobbies;
     NameIndex names;
+    TopLists topLists;
     Millis lastTick = 0;
 };
 

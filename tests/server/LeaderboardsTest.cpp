@@ -42,6 +42,24 @@ TEST_F(ServerLeaderboards, RanksAgreeWithASortOfAllScoresBeyondTheListToo) {
     EXPECT_EQ(Boards(ann)["1"]["playerRank"], QJsonValue(QJsonObject()));
 }
 
+TEST_F(ServerLeaderboards, AListThatWasReadBeforeShowsEveryLaterChange) {
+    Restart({{"leaderboardSize", 2}});
+    const auto top = [&](const char* member) { return Column(Boards(ann)["1"]["singleLdrbrd"], member).join(' '); };
+    ann.WinSingle(500);
+    EXPECT_EQ(top("POINTS"), "500");
+    bob.WinSingle(100);
+    EXPECT_EQ(top("POINTS"), "500 100");
+    const ServerPlayer third = SignIn("third");
+    third.WinSingle(101);
+    EXPECT_EQ(top("POINTS"), "500 101");
+    third.Rename("Eve");
+    EXPECT_EQ(top("userName"), "Ann Eve");
+    Move(third, "PT");
+    EXPECT_EQ(top("customCountry"), "EU PT");
+    Pass(kDay);
+    EXPECT_EQ(top("PREV_RANK"), "1 2");
+}
+
 TEST_F(ServerLeaderboards, ACountryHasThePointsAndGamesOfItsPresentPlayers) {
     ann.WinSingle(300, "1");
     ann.WinSingle(400, "3");

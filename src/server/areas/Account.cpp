@@ -112,6 +112,7 @@ void ChangeName(Context& context, PlayerId player, const QString& requested) {
     if (changedBefore)
         Require(wallet::Charge(context, player, context.settings.Coins("COINS_CHANGE_DISPLAYNAME")), "NO_COINS");
     players::Rename(context, player, name);
+    leaderboards::ForgetTopLists(context);
     context.db.Run("UPDATE players SET name_changed = 1 WHERE id = ?", player);
 }
 

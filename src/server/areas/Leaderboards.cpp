@@ -43,6 +43,8 @@ QJsonObject Place(qint64 points, qsizetype rank, Rank previousRank) {
 }
 
 QJsonArray TopPlayers(Context& context, Mode mode) {
+    if (const auto kept = context.topLists.byMode.find(mode); kept != context.topLists.byMode.end())
+        return kept->second;
     QJsonArray top;
     for (const auto& [name, country, points, previousRank] : context.db.Rows<QString, QString, qint64, Rank>(
              "SELECT name, country, points, previous_rank FROM week_scores JOIN players ON id = player "
@@ -53,7 +55,16 @@ QJsonArray TopPlayers(Context& context, Mode mode) {
         place["customCountry"] = country;
         top.append(place);
     }
-    return top;
+    return context.topLists.byMode[mode] = top;
+}
+
+void ForgetTopListIfReached(Context& context, Mode mode, qint64 points) {
+    const auto kept = context.topLists.byMode.find(mode);
+    if (kept == context.topLists.byMode.end())
+        return;
+    const QJsonArray& top = kept->second;
+    if (top.size() < context.settings.leaderboardSize || points >= top.last()["POINTS"].toInteger())
+        context.topLists.byMode.erase(kept);
 }
 
 QJsonObject OwnPlace(Context& context, PlayerId player, const QString& uuid, Mode mode) {
@@ -127,13 +138,19 @@ void AddPoints(Context& context, PlayerId player, Mode mode, int points) {
     if (total > points)
         Tally(context, mode, total - points, -1);
     Tally(context, mode, total, +1);
+    ForgetTopListIfReached(context, mode, total);
     AddToCountry(context, players::ProfileOf(context, player).country, points);
+}
+
+void ForgetTopLists(Context& context) {
+    context.topLists.byMode.clear();
 }
 
 void MoveCountry(Context& context, PlayerId player, const QString& from, const QString& to) {
     const auto points = context.db.Value<qint64>("SELECT sum(points) FROM week_scores WHERE player = ?", player);
     if (points == 0)
         return;
+    ForgetTopLists(context);
     AddToCountry(context, from, -points);
     AddToCountry(context, to, points);
     context.db.Run("DELETE FROM country_scores WHERE points = 0");
@@ -151,6 +168,7 @@ QJsonObject Standings(Context& context, PlayerId player) {
 }
 
 void PassMidnight(Context& context, QDate lastDay) {
+    ForgetTopLists(context);
     if (DateOf(context.now) < NextMonday(lastDay))
         return NoteRanks(context);
     HonourWinners(context);

@@ -16,6 +16,8 @@ PRAGMA journal_mode = WAL
 
 PRAGMA synchronous = NORMAL
 
+PRAGMA wal_autocheckpoint = 4000
+
 PRAGMA foreign_keys = ON
 
 PRAGMA temp_store = MEMORY

@@ -1,6 +1,6 @@
 #include "server/storage/NameIndex.h"
 
-#include <QByteArrayMatcher>
+#include <cstring>
 
 namespace server {
 
@@ -20,12 +20,12 @@ void NameIndex::Search(const QString& part, const QString& after,
                        const std::function<bool(const QString&)>& visit) const {
     if (part.contains('\n'))
         return;
-    const QByteArrayMatcher matcher(part.toUtf8());
+    const std::string needle = part.toStdString();
     for (std::size_t from = UpperBound(after.toStdString()); from < keys.size();) {
-        const qsizetype hit = matcher.indexIn(keys.data(), std::ssize(keys), static_cast<qsizetype>(from));
-        if (hit < 0)
+        const void* hit = memmem(keys.data() + from, keys.size() - from, needle.data(), needle.size());
+        if (!hit)
             return;
-        const std::string_view key = KeyAround(hit);
+        const std::string_view key = KeyAround(static_cast<const char*>(hit) - keys.data());
         if (!visit(QString::fromUtf8(key.data(), std::ssize(key))))
             return;
         from = key.data() - keys.data() + key.size() + 1;
