@@ -35,6 +35,7 @@ App::App(engine::Runtime& runtime, const Options& options, platform::ServicesCon
 
 App::~App() {
     runtime.ShutDown();
+    services.backend.Flush();
 }
 
 } // namespace app

@@ -137,6 +137,14 @@ TEST_P(EitherTransport, AShutDownStillDeliversWhatWasSentAndLeavesNoSession) {
     EXPECT_EQ(SignIn(kSocial, false).failures.value(0).reasonCode, 2);
 }
 
+TEST_P(EitherTransport, CallsThatWaitAtTheEndOfTheProgramStillArrive) {
+    SignIn();
+    client->RunScript(kStats, "{}", {}, {});
+    client->RunScript("ootb/ChangeUserDetailsRequest", R"({"displayName":"Last words"})", {}, {});
+    client->Flush();
+    EXPECT_EQ(test::Player::Self(*game).Call("AccountDetailsRequest")["displayName"].toString(), "Last words");
+}
+
 TEST_P(EitherTransport, TheChannelBelongsToOneSessionAndCarriesItsPushes) {
     EXPECT_FALSE(OpenChannel());
     const QString userId = SignIn().replies.value(0)["userId"].toString();

@@ -1,5 +1,6 @@
 #include "support/Player.h"
 
+#include "foundation/Lang.h"
 #include "platform/RandomHex.h"
 #include "support/Game.h"
 
@@ -35,7 +36,8 @@ Player::Player(Game& game, const QString& name, const QString& language) : Playe
 
 Player Player::Self(Game& game) {
     Player self(game.Backend().Server(), game.Backend().Session());
-    self.id = self.Call("AccountDetailsRequest", {{"scriptData", QJsonObject()}})["userId"].toString();
+    const QJsonObject sameLanguage{{"lang", Lang::LanguagePrefix}};
+    self.id = self.Call("AccountDetailsRequest", {{"scriptData", sameLanguage}})["userId"].toString();
     return self;
 }
 

@@ -30,15 +30,6 @@ void ReadWelcomeGifts(const CswData& scriptData) {
     Constants::COINS_WELCOME_3 = scriptData.IntOr("coinsWelcome_3", Constants::COINS_WELCOME_3);
 }
 
-/// A reply without these would overwrite the player with blanks and zeros.
-bool DescribesAnAccount(const AccountDetailsResponse& response) {
-    const auto hasAmount = [&](const QString& key) {
-        return response.JSONData().Contains(key) && response.BaseData()->GetInt(key).has_value();
-    };
-    const auto hasText = [&](const QString& key) { return !CswData(response.BaseData()).StringOr(key, {}).isEmpty(); };
-    return !response.HasErrors() && hasText("userId") && hasAmount("currency1") && hasAmount("currency2");
-}
-
 } // namespace
 
 void HandleLogin::InitialStateLogin() {
@@ -131,7 +122,7 @@ void HandleLogin::RequestLoginDetails(bool isNewPlayer) {
 void HandleLogin::DoAccountDetailsRequest(bool autologin, bool /*isDurable*/, bool isNewPlayer, bool checkMessages,
                                           bool showSkins) {
     const auto onReply = [=](const AccountDetailsResponse& response) {
-        if (!DescribesAnAccount(response))
+        if (!CUser::IsCompleteAccount(CswAccountDetailsResponse(response)))
             return autologin ? OnNetworkError(ERROR_SERVER_NOT_ACCOUNT_DETAILS) : OnFailAccountDetail();
         AcceptAccountDetails(response, checkMessages);
         if (autologin)

@@ -41,6 +41,8 @@ public:
     [[nodiscard]] bool IsAuthenticated() const { return !sessionToken.isEmpty(); }
     /// Whether every call has been answered.
     [[nodiscard]] bool IsIdle() const { return calls.IsIdle(); }
+    /// See CallQueue::Flush.
+    void Flush() { calls.Flush(); }
 
     // Empty callbacks are skipped. A refusal leaves the current session alive.
     void Authenticate(const Identity& identity, bool forceCreate, const QString& extraJson, OnSuccess onSuccess,

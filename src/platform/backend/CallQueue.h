@@ -17,6 +17,10 @@ public:
     /// The answer is "unreachable" after 15 seconds without one, and at once when too many calls are waiting.
     void Send(Transport::Call call, Transport::OnReply onReply);
 
+    /// For the end of the program, when no more frames run: gives the waiting calls a moment to reach the server.
+    /// None of them is answered.
+    void Flush();
+
     [[nodiscard]] bool IsIdle() const { return waiting.empty(); }
 
 private:
@@ -29,9 +33,11 @@ private:
     /// The first waiting call while it is under way. It owns its time-out and its queued answer.
     struct Attempt : QObject {
         std::unique_ptr<Transport::Line> line;
+        bool isAnswered = false;
     };
 
     void SendFirst();
+    void MoveOn();
     void FinishFirst(const Transport::Reply& reply);
 
     Transport& transport;
