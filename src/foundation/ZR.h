@@ -4,11 +4,14 @@
 
 #include <QMetaEnum>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
 namespace ZR {
 Q_NAMESPACE
+QML_ELEMENT
+Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
 enum class TypeGame { SINGLE, VEGAS, CHALLENGE_DAY, MULTIPLAYER, TOURNMENT };
 Q_ENUM_NS(TypeGame)

@@ -1,11 +1,16 @@
 // Lays the table out.
 #pragma once
 
-#include <QString>
+#include "engine/Object.h"
 
-#include <array>
+struct CSetLayout : engine::Object {
+    enum class ORIENTATION { LANDSCAPE, PORTRAIT };
 
-struct CSetLayout {
     static constexpr std::array SPEEDS{0.75f, 0.6f, 0.45f};
     static inline float GLOBAL_ANIMATION_SPEED = SPEEDS[1];
+    static inline bool REFRESH_CARD_TEXTURE_FRONT = false;
+    static inline bool REFRESH_CARD_TEXTURE_BACK = false;
+
+    static ORIENTATION ScreenOrientation() { return {}; }
+    void ChangeTableOrientation(ORIENTATION) {}
 };

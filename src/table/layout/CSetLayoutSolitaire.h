@@ -1,10 +1,12 @@
 // Builds the Klondike table.
 #pragma once
 
-#include <QString>
+#include "table/layout/CSetLayout.h"
 
-#include <array>
-
-struct CSetLayoutSolitaire {
+struct CSetLayoutSolitaire : CSetLayout {
     static inline const QString COMBINATION_FOR_CHEATING;
+
+    void ChangeLayoutHand() {}
+    void UpdateOptionsTextsTable() {}
+    void SetMarkColor(bool) {}
 };

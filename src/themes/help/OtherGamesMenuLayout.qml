@@ -1,10 +1,24 @@
+// The maker's other card games.
 import QtQuick
+import QtQuick.Layouts
 import Rendello
-import Rendello.Engine
 import Rendello.Widgets
 
 OtherGamesMenu {
-    id: menu
+    ScreenFrame {
+        id: frame
+        maxContentWidth: landscape ? 720 : 420
+        title: Title { id: labelTitle }
 
-    ScreenFrame {}
+        Cells {
+            y: frame.landscape ? (parent.height - height) / 2 : Theme.gap
+            width: parent.width
+            columns: frame.landscape ? 3 : 1
+            spacing: Theme.margin
+
+            TabOtherGameLayout { otherGames: ZR.OtherGames.TAMBERLO; picture: "Icons/game_tamberlo" }
+            TabOtherGameLayout { otherGames: ZR.OtherGames.VINDRA; picture: "Icons/game_vindra" }
+            TabOtherGameLayout { otherGames: ZR.OtherGames.PELLDOR; picture: "Icons/game_pelldor" }
+        }
+    }
 }

@@ -1,0 +1,75 @@
+#include "gallery/Gallery.h"
+#include "modes/start/StartMenu.h"
+#include "support/SignedInGame.h"
+#include "themes/style/HandleStyleUI.h"
+
+GALLERY_PAGE(home) {
+    test::SignedInGame game(gallery.setup);
+    game.Root().startMenu->UpdateNoticationMessage(3);
+    gallery.Shoot(game, "home");
+    game.Click("TopMenu/menuButton");
+    gallery.Shoot(game, "home-side-menu");
+}
+
+GALLERY_PAGE(styles) {
+    test::SignedInGame game(gallery.setup);
+    for (int pattern = 0; const QString id : HandleStyleUI::kStyleIds) {
+        HandleStyleUI::instance->ApplyStyle(id);
+        HandleStyleUI::instance->ApplyPattern(pattern++);
+        game.Step();
+        gallery.ShootOnce(game, "styles-" + id);
+    }
+}
+
+GALLERY_PAGE(skins) {
+    test::Game game(gallery.setup);
+    test::PassLogin(game);
+    game.Wait(4);
+    gallery.ShootOnce(game, "skins");
+}
+
+GALLERY_PAGE(skins_turned) {
+    gallery.setup.screen.transpose();
+    test::Game game(gallery.setup);
+    test::PassLogin(game);
+    game.Wait(4);
+    gallery.ShootOnce(game, "skins");
+}
+
+GALLERY_PAGE(themes) {
+    test::SignedInGame game(gallery.setup);
+    game.Click("StartMenu/btThemes");
+    gallery.Shoot(game, "themes-styles");
+    for (const auto& [tab, option, name] : {std::tuple("btCards", "back6", "cards"),
+                                            {"btMusic", "track3", "music"},
+                                            {"btTable", "color1", "colors"},
+                                            {"btPattern", "tablePattern1", "patterns"},
+                                            {"btPictures", "scene2", "scenes"}}) {
+        game.Click(tab);
+        game.Click(option);
+        gallery.Shoot(game, QString("themes-") + name);
+    }
+}
+
+GALLERY_PAGE(options) {
+    test::SignedInGame game(gallery.setup);
+    game.Click("StartMenu/btOptions");
+    gallery.Shoot(game, "options");
+    game.Click("buttonLanguage");
+    gallery.Shoot(game, "options-language");
+}
+
+GALLERY_PAGE(help) {
+    test::SignedInGame game(gallery.setup);
+    game.Open(game.Root().helpMenu);
+    gallery.Shoot(game, "help");
+    game.Open(game.Root().infoMenu);
+    gallery.Shoot(game, "help-info");
+    game.Open(game.Root().contactUsMenu);
+    gallery.Shoot(game, "help-contact");
+    game.Open(game.Root().otherGamesMenu);
+    gallery.Shoot(game, "help-other-games");
+    game.Open(game.Root().faqMenu);
+    game.Click("FaqMenu/moves");
+    gallery.Shoot(game, "help-faq");
+}

@@ -1,0 +1,217 @@
+#include "engine/Preferences.h"
+#include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "foundation/CGlobals.h"
+#include "foundation/Sound.h"
+#include "foundation/menus/UI_RootMainMenu.h"
+#include "support/Installation.h"
+#include "support/ServerProbe.h"
+#include "support/SignedInGame.h"
+#include "themes/picker/lists/GridMetrics.h"
+#include "themes/picker/skins/Skin.h"
+#include "themes/style/HandleStyleTable.h"
+#include "themes/style/HandleStyleUI.h"
+#include "widgets/Contrast.h"
+#include "widgets/Theme.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const DataStyleTable& Applied() {
+    return HandleStyleTable::instance->currentDataStyle;
+}
+
+const DataStyleTable& Staged() {
+    return HandleStyleTable::instance->tempDataStyle;
+}
+
+QString PictureOf(const test::Driver& game, const QString& path) {
+    return game.Item(path).property("source").toString();
+}
+
+void ClickAll(test::Driver& game, const QStringList& paths) {
+    for (const QString& path : paths)
+        game.Click(path);
+}
+
+TEST(Styles, AllTenDifferAndKeepTheirTextsReadable) {
+    test::SignedInGame game;
+    QSet<QRgb> backdrops;
+    for (const char* id : HandleStyleUI::kStyleIds) {
+        SCOPED_TRACE(id);
+        HandleStyleUI::instance->ApplyStyle(id);
+        const widgets::Palette& colors = widgets::Theme::Instance().Colors();
+        backdrops.insert(colors.backdropTop.rgb());
+        // One ink has to do for the whole gradient and the bar above it.
+        for (const QColor& ground : {colors.backdropTop, colors.backdropBottom, colors.topBar})
+            EXPECT_GE(widgets::Contrast(widgets::InkOn(colors.backdropTop), ground), widgets::kReadableContrast);
+        EXPECT_GE(widgets::Contrast(colors.tab, colors.topBar), widgets::kReadableContrast);
+    }
+    EXPECT_EQ(backdrops.size(), 10);
+}
+
+TEST(Styles, StoredChoicesWithoutFilesFallBackToTheFirstOnes) {
+    test::Installation device;
+    device.Run([](test::Game& game) {
+        test::ReachStartMenu(game);
+        EXPECT_TRUE(engine::Prefs().HasKey("styleSeedTable;"));
+        EXPECT_EQ(engine::Prefs().GetInt("indexAnimTable"), 1000);
+        engine::Prefs().SetString("styleUI", "gone");
+        for (const char* key : {"indexBackCard", "indexCards", "indexPatternUI"})
+            engine::Prefs().SetInt(key, 99);
+    });
+    device.Run([](test::Game& game) {
+        test::ReachStartMenu(game);
+        EXPECT_EQ(HandleStyleUI::Current()->nameStyle, "Classic");
+        EXPECT_EQ(HandleStyleTable::CARD_BACK_TEXTURE.Name(), "LocalCards/Rear/back_0");
+        EXPECT_EQ(HandleStyleTable::DECK_TEXTURE.Name(), "LocalCards/Atlas/cards_0");
+    });
+}
+
+TEST(Skins, MembersAreReadByNameInAnyCaseOrByNumber) {
+    const QString complete = *engine::LoadText("Skin/2");
+    const auto withLine = [&](const QString& line) { return Skin::Parse("x", line + '\n' + complete); };
+    EXPECT_EQ(withLine("UI_Style|hot_pink")->uiStyle, 3);
+    EXPECT_EQ(withLine("CardRear|27")->cardRear, 27);
+    for (const char* bad : {"CardRear|28", "UI_Style|NA", "IsColorTable|yes"})
+        EXPECT_FALSE(withLine(bad)) << bad;
+}
+
+TEST(Skins, TheFirstRunChoiceRestylesEverythingAndIsKept) {
+    test::Installation device;
+    const Skin chosen = *Skin::Load("5");
+    const auto expectChosen = [&] {
+        EXPECT_EQ(CGlobals::NAME_STYLE_UI, HandleStyleUI::kStyleIds[chosen.uiStyle]);
+        EXPECT_EQ(HandleStyleUI::instance->indexCurrentPattern, chosen.uiPattern);
+        EXPECT_EQ(Applied().indexBackCard, chosen.cardRear);
+        EXPECT_EQ(Applied().indexCards, chosen.cardFront);
+        EXPECT_EQ(Applied().isColorBackground == 1, chosen.isColorTable);
+        EXPECT_EQ(Applied().indexPatternTable, chosen.patternTable);
+    };
+    device.Run([&](test::Game& game) {
+        test::PassLogin(game);
+        game.Wait(3);
+        EXPECT_TRUE(engine::Screen::Current().IsOrientationLocked());
+        game.Click("skin3/btChoose");
+        expectChosen();
+        EXPECT_FALSE(game.Shows("skin3"));
+        EXPECT_FALSE(engine::Screen::Current().IsOrientationLocked());
+    });
+    device.Run([&](test::Game& game) {
+        test::PassLogin(game);
+        expectChosen();
+        EXPECT_FALSE(game.Shows("skin3"));
+    });
+}
+
+TEST(Skins, UnknownIdsGiveTheStandardThreeAndThePlayersRotationLockStays) {
+    test::SignedInGame game;
+    engine::Screen::Current().LockOrientation(engine::Orientation::Portrait);
+    UI_RootMainMenu::CreateSelectThemeScreen("5", "77", "2");
+    game.Wait(3);
+    EXPECT_EQ(PictureOf(game, "skin1/imgSkin"), "Skin/Images/2");
+    EXPECT_EQ(PictureOf(game, "skin2/imgSkin"), "Skin/Images/1");
+    game.Click("skin1/btChoose");
+    EXPECT_FALSE(game.Shows("skin1"));
+    EXPECT_TRUE(engine::Screen::Current().IsOrientationLocked());
+}
+
+TEST(ThemeGrids, AdaptToTheShapeOfTheScreen) {
+    EXPECT_EQ(kColorsGrid.Columns(4.0 / 3, false), 7);
+    EXPECT_FALSE(kColorsGrid.Columns(2, false));
+    EXPECT_NEAR(kColorsGrid.Tail(4.0 / 3, false), 127.5, 0.1);
+    EXPECT_NEAR(kColorsGrid.Tail(4.0 / 3, true), 11.7, 0.1);
+    EXPECT_NEAR(kBacksGrid.Tail(2.17, false), 63.5, 0.1);
+    EXPECT_NEAR(kBacksGrid.Tail(2.17, true), 130.5, 0.1);
+}
+
+class Themes : public testing::Test {
+protected:
+    Themes() { game.Click("StartMenu/btThemes"); }
+
+    /// Nearly square and turned, where the last rows are hardest to reach.
+    test::SignedInGame game{{.screen = {800, 600}}};
+};
+
+TEST_F(Themes, EveryOptionCanBeReachedAndDoesWhatItSays) {
+    struct Kind {
+        const char* tab;
+        QString option;
+        int count;
+        std::function<bool(int)> isChosen;
+    };
+    const auto shows = [this](const char* path, const QString& prefix) {
+        return [=, this](int n) { return PictureOf(game, path) == prefix + QString::number(n); };
+    };
+    const Kind kinds[] = {
+        {"btTheme", "style", 10, [](int n) { return CGlobals::NAME_STYLE_UI == HandleStyleUI::kStyleIds[n]; }},
+        {"btTheme", "menuPattern", 11, [](int n) { return engine::Prefs().GetInt("indexPatternUI") == n; }},
+        {"btCards", "front", 8, shows("PreviewFrontCard/front", "PreviewThemes/Cards/previewFront_")},
+        {"btCards", "back", 28, shows("PreviewRearCard/back", "LocalCards/Rear/back_")},
+        {"btMusic", "track", 12, [](int n) { return Staged().indexTrackMusic == n; }},
+        {"btTable", "color", 21, [](int n) { return Staged().indexColorTable == n; }},
+        {"btPattern", "tablePattern", 11, [](int n) { return Staged().indexPatternTable == n; }},
+        {"btPictures", "scene", 6, shows("imageBackground", "PreviewThemes/AnimBackground/previewAnim_")},
+    };
+    for (const Kind& kind : kinds) {
+        game.Click(kind.tab);
+        for (int n = 0; n < kind.count; ++n) {
+            const QString option = kind.option + QString::number(n);
+            game.Click(option, 0.02);
+            EXPECT_TRUE(kind.isChosen(n) && game.Item(option).property("selected").toBool()) << qPrintable(option);
+        }
+    }
+    EXPECT_TRUE(Applied() == DataStyleTable(0, 0, 0, 0, "#15A975", 1, 1000, 0, 0, 0));
+
+    game.Click("btApply");
+    EXPECT_TRUE(Applied() == Staged());
+    auto server = test::ServerProbe::InGame();
+    EXPECT_EQ(server.Preference("styleUI"), "dark");
+    EXPECT_EQ(server.Preference("indexBackCard"), "27");
+}
+
+TEST_F(Themes, APatternNeedsAPlainColourAndComesBackWithIt) {
+    ClickAll(game, {"btTable", "btPattern", "tablePattern4", "btPictures", "scene1"});
+    EXPECT_FALSE(game.Shows("imagePattern"));
+
+    ClickAll(game, {"btPattern", "tablePattern2", "AlertPattern/btOk"});
+    EXPECT_EQ(Staged().indexPatternTable, 4);
+
+    ClickAll(game, {"btColor", "color2"});
+    EXPECT_EQ(PictureOf(game, "imagePattern"), "Pattern/pattern_4");
+}
+
+TEST_F(Themes, LeavingAsksAboutAStagedChangeWhicheverWayThePlayerGoes) {
+    ClickAll(game, {"btCards", "back3"});
+    game.Back();
+    game.Click("PopUpSaveChange/btNo");
+    EXPECT_EQ(test::CurrentMenuId(), "StartMenu");
+    EXPECT_EQ(Staged().indexBackCard, 0);
+
+    ClickAll(game, {"StartMenu/btThemes", "btCards", "back4", "menuButton", "PopUpSaveChange/btYes"});
+    EXPECT_EQ(test::CurrentMenuId(), "BurgerMenu");
+    EXPECT_EQ(Applied().indexBackCard, 4);
+    game.Click("BurgerMenu/btClose");
+    EXPECT_EQ(test::CurrentMenuId(), "ThemesMenu");
+}
+
+TEST_F(Themes, ATrackIsPreviewedOnlyWhileItsTabIsOpen) {
+    ClickAll(game, {"btMusic", "track5", "track11"});
+    const engine::AudioSource& source = *Sound::Main().audioSource;
+    game.Wait(2.5);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_FLOAT_EQ(source.Volume(), 0.2F);
+    game.Click("btCards");
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(Themes, SavesStaySilentOffline) {
+    game.Backend().Gone();
+    ClickAll(game, {"style3", "btCards", "back4", "btApply", "PopUpSaveComplete/btOk"});
+    game.Wait(20);
+    EXPECT_FALSE(game.Shows("btOk"));
+    EXPECT_EQ(engine::Prefs().GetInt("indexBackCard"), 4);
+}
+
+} // namespace
