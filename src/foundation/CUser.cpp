@@ -76,9 +76,11 @@ void ParseFriendsBadge(const CswData& data) {
 } // namespace
 
 bool CUser::IsCompleteAccount(const CswAccountDetailsResponse& response) {
-    const CswData top = CswData(response.Get().BaseData()).OrEmpty();
-    return top.IntOr("currency1", -1) >= 0 && top.IntOr("currency2", -1) >= 0 && response.ScriptData().HasData() &&
-           response.VirtualGoods().HasData();
+    if (response.Get().HasErrors())
+        return false;
+    const CswData top(response.Get().BaseData());
+    return !top.GetString("userId").isEmpty() && top.IntOr("currency1", -1) >= 0 && top.IntOr("currency2", -1) >= 0 &&
+           response.ScriptData().HasData() && response.VirtualGoods().HasData();
 }
 
 bool CUser::ParseUserDataDetails(const CswAccountDetailsResponse& response) {
@@ -119,17 +121,16 @@ void CUser::CheckRemoveAds(const CswData& scriptData) {
 }
 
 void CUser::LoadOfflineCopy() {
-    const engine::Preferences& stored = engine::Prefs();
-    USERID = stored.GetString(UserLocalData::KEY_USER_ID);
-    DISPLAY_NAME = stored.GetString(UserLocalData::KEY_NAME);
-    COUNTRY = stored.GetString(UserLocalData::KEY_COUNTRY);
-    USER_GENDER = stored.GetString(UserLocalData::KEY_GENDER);
-    RANDOM = stored.GetString(UserLocalData::KEY_RANDOM);
+    using Local = UserLocalData;
+    QStringList stored =
+        Local::GetMultiplyFields({Local::KEY_USER_ID, Local::KEY_NAME, Local::KEY_COUNTRY, Local::KEY_GENDER,
+                                  Local::KEY_RANDOM, Local::KEY_DATE_EXPIRE_MAGNETIC, Local::KEY_NUMBER_SHUFFLE});
+    for (QString* field :
+         {&USERID, &DISPLAY_NAME, &COUNTRY, &USER_GENDER, &RANDOM, &DATA_EXPIRE_MAGNETIC, &NUMBER_SHUFFLE})
+        *field = stored.takeFirst();
     // Unreadable amounts read as 0.
-    COINS = stored.GetString(UserLocalData::KEY_COINS).toInt();
-    PIGGY_BANK = stored.GetString(UserLocalData::KEY_PIGGY_BANK).toInt();
-    DATA_EXPIRE_MAGNETIC = stored.GetString(UserLocalData::KEY_DATE_EXPIRE_MAGNETIC);
-    NUMBER_SHUFFLE = stored.GetString(UserLocalData::KEY_NUMBER_SHUFFLE);
+    COINS = engine::Prefs().GetString(Local::KEY_COINS).toInt();
+    PIGGY_BANK = engine::Prefs().GetString(Local::KEY_PIGGY_BANK).toInt();
 }
 
 void CUser::UpdateDataUserFacebook(const QHash<QString, QString>& profile) {

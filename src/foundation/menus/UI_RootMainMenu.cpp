@@ -88,6 +88,9 @@ void UI_RootMainMenu::StartProcess() {
     if (GO_ScreenLoading)
         GO_ScreenLoading->ShowLoadingBar();
     OnCheckNewVersion.AddOnce(this, &UI_RootMainMenu::OnCheckVersion);
+    // Before the options are read, or their defaults would be stored in place of the first-run values.
+    if (!engine::Prefs().HasKey(UserLocalData::KEY_FIRST_TIME))
+        UserLocalData::CreateLocalProfile();
     CGlobals::LoadGlobalPreferences();
     CheckLoginStateOnStartApp();
     HandleMessages::instance->Initialize();
@@ -227,9 +230,7 @@ void UI_RootMainMenu::EndLoginPhase() {
 
 void UI_RootMainMenu::DeferredCheckShowPopUpMessage() {
     startMenu->UpdateNoticationMessage(HandleMessages::instance->TotMessageNotRead());
-    // A message must not cover a dialog that waits for an answer; it stays unread until the start menu next shows.
-    if (!TableGate::IsHeld(TableGate::Hold::Dialog))
-        CheckShowPopUpMessage();
+    CheckShowPopUpMessage();
 }
 
 void UI_RootMainMenu::CallFirebaseTokenPush() {

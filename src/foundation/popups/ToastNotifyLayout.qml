@@ -21,7 +21,7 @@ ToastNotify {
             height: testo.height + 1.5 * Theme.margin
             opacity: Math.min(1, 6 * openCloseMotion.progress)
             radius: Math.min(height / 2, 24)
-            color: Theme.shade
+            color: Theme.topBar
             borderColor: Theme.alpha(Theme.light, 0.35)
             borderWidth: 1
             elevation: 4

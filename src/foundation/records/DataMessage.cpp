@@ -20,6 +20,13 @@ namespace {
 
 constexpr int kAvatarSide = 256;
 
+/// False when absent. A value of another kind makes the message faulty.
+bool ReadSwitch(const CswData& data, const QString& key) {
+    if (data.ContainsKey(key) && !data.GetBoolean(key))
+        throw BackendError(key + " is no boolean");
+    return data.BooleanOr(key, false);
+}
+
 engine::Sprite LoadFlag(const QString& countryCode) {
     if (countryCode.isEmpty())
         engine::LogWarning("ERROR COUNTRY CODE");
@@ -47,10 +54,10 @@ void DataMessage::ParseData(const CswData& data) {
     const CswData content = data.GetCswData("data");
     analyticsCode = content.GetString("analyticsCode");
     ctaCode = content.StringOr("type", INFO);
-    popup = ctaCode == RATE_US || content.BooleanOr("popup", false);
-    inbox = ctaCode != RATE_US && content.BooleanOr("inbox", false);
-    android = content.BooleanOr("android", false);
-    ios = content.BooleanOr("ios", false);
+    popup = ctaCode == RATE_US || ReadSwitch(content, "popup");
+    inbox = ctaCode != RATE_US && ReadSwitch(content, "inbox");
+    android = ReadSwitch(content, "android");
+    ios = ReadSwitch(content, "ios");
 
     if (content.ContainsKey("localData"))
         ParseTexts(content.GetCswData("localData"));

@@ -26,7 +26,7 @@ Backdrop {
 
         Picture {
             Layout.alignment: Qt.AlignCenter
-            Layout.preferredWidth: frame.dialog.landscape ? frame.width - 480 : 0.36 * frame.height
+            Layout.preferredWidth: frame.dialog.landscape ? frame.width - box.panelWidth - 60 : 0.36 * frame.height
             Layout.preferredHeight: Layout.preferredWidth / 1.6
             source: "LogoIntro/Logo-internazionale"
 
@@ -39,7 +39,7 @@ Backdrop {
             DialogFrame {
                 id: box
 
-                panelWidth: frame.dialog.landscape ? 420 : 344
+                panelWidth: frame.width > 700 ? 420 : 344
                 spacing: 4
                 title: Title { id: title }
                 buttons: [
