@@ -7,7 +7,8 @@
 namespace widgets {
 
 Cells::Cells(QQuickItem* parent) : QQuickItem(parent) {
-    connect(this, &Cells::rulesChanged, this, &QQuickItem::polish);
+    for (const auto signal : {&Cells::columnsChanged, &Cells::minCellWidthChanged, &Cells::aspectChanged, &Cells::spacingChanged})
+        connect(this, signal, this, &QQuickItem::polish);
     connect(this, &QQuickItem::widthChanged, this, &QQuickItem::polish);
     connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
 }
@@ -15,8 +16,7 @@ Cells::Cells(QQuickItem* parent) : QQuickItem(parent) {
 void Cells::forceLayout() {
     const QList<QQuickItem*> cells = ShownChildren();
     const int perRow = ColumnCount();
-    const qreal across = columnSpacing < 0 ? spacing : columnSpacing;
-    const qreal cellWidth = std::max(0.0, (width() - across * (perRow - 1)) / perRow);
+    const qreal cellWidth = std::max(0.0, (width() - spacing * (perRow - 1)) / perRow);
     qreal top = 0;
     qreal bottom = 0;
     for (int index = 0; index < cells.size(); ++index) {
@@ -27,7 +27,7 @@ void Cells::forceLayout() {
         cell.setWidth(cellWidth);
         if (aspect > 0)
             cell.setHeight(cellWidth / aspect);
-        cell.setPosition({column * (cellWidth + across), top});
+        cell.setPosition({column * (cellWidth + spacing), top});
         bottom = std::max(bottom, top + cell.height());
     }
     setImplicitHeight(bottom);

@@ -10,13 +10,11 @@ class Cells : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     // The number of columns, unless `minCellWidth` is set: then as many as fit.
-    Q_PROPERTY(int columns MEMBER columns NOTIFY rulesChanged)
-    Q_PROPERTY(qreal minCellWidth MEMBER minCellWidth NOTIFY rulesChanged)
+    Q_PROPERTY(int columns MEMBER columns NOTIFY columnsChanged)
+    Q_PROPERTY(qreal minCellWidth MEMBER minCellWidth NOTIFY minCellWidthChanged)
     // A cell's width over its height. At 0 each child keeps its own height.
-    Q_PROPERTY(qreal aspect MEMBER aspect NOTIFY rulesChanged)
-    Q_PROPERTY(qreal spacing MEMBER spacing NOTIFY rulesChanged)
-    // The gap between columns, when it is not to be `spacing`.
-    Q_PROPERTY(qreal columnSpacing MEMBER columnSpacing NOTIFY rulesChanged)
+    Q_PROPERTY(qreal aspect MEMBER aspect NOTIFY aspectChanged)
+    Q_PROPERTY(qreal spacing MEMBER spacing NOTIFY spacingChanged)
     Q_PROPERTY(int count READ Count NOTIFY countChanged)
 
 public:
@@ -28,7 +26,10 @@ public:
     Q_INVOKABLE void forceLayout();
 
 signals:
-    void rulesChanged();
+    void columnsChanged();
+    void minCellWidthChanged();
+    void aspectChanged();
+    void spacingChanged();
     void countChanged();
 
 protected:
@@ -43,7 +44,6 @@ private:
     qreal minCellWidth = 0;
     qreal aspect = 0;
     qreal spacing = 8;
-    qreal columnSpacing = -1;
     int count = 0;
 };
 

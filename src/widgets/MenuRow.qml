@@ -10,6 +10,8 @@ ListRow {
     property string picture
     property string trailingGlyph: "chevron_right"
 
+    verticalPadding: 2
+
     Symbol {
         Layout.preferredWidth: 44
         Layout.preferredHeight: 44

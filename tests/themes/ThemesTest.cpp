@@ -179,7 +179,7 @@ TEST_F(Themes, APatternNeedsAPlainColourAndComesBackWithIt) {
     EXPECT_EQ(Staged().indexPatternTable, 4);
 
     ClickAll(game, {"btColor", "color2"});
-    EXPECT_EQ(PictureOf(game, "imagePattern"), "Pattern/pattern_4");
+    EXPECT_EQ(PictureOf(game, "imagePattern"), "PreviewThemes/Pattern/previewPattern_4");
 }
 
 TEST_F(Themes, LeavingAsksAboutAStagedChangeWhicheverWayThePlayerGoes) {

@@ -8,6 +8,8 @@ import Rendello.Widgets
 StartMenu {
     id: menu
 
+    referenceSize: landscape ? Qt.size(800, 400) : Qt.size(400, 800)
+
     component Shortcut: TileButton {
         Layout.fillWidth: true
         Layout.fillHeight: true

@@ -10,9 +10,9 @@ void ContactUsMenu::InitLabelsLangauge() {
     ifMail.SetPlaceholder(Lang::_L("PLACEHOLDER_MAIL"));
     labelMail.SetText(Lang::_L("ALERT_MAIL"));
     ifMessage.SetPlaceholder(Lang::_L("PLACEHOLDER_MESSAGE"));
-    text1.SetText(Lang::_L("CONTACT_US_DISCLAIMER_1") + ' ');
-    textTerms.SetText(Lang::_L("CONTACT_US_TERMS") + ' ');
-    text2.SetText(Lang::_L("CONTACT_US_DISCLAIMER_2") + ' ');
+    text1.SetText(Lang::_L("CONTACT_US_DISCLAIMER_1"));
+    textTerms.SetText(Lang::_L("CONTACT_US_TERMS"));
+    text2.SetText(Lang::_L("CONTACT_US_DISCLAIMER_2"));
     textPrivacy.SetText(Lang::_L("CONTACT_US_PRIVACY"));
     btSend.SetText(Lang::_L("SEND"));
 }

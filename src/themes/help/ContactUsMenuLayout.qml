@@ -9,11 +9,11 @@ ContactUsMenu {
     id: menu
 
     component Words: Label {
-        height: 30
+        height: 26
         size: Theme.caption
     }
     component Link: LinkButton {
-        height: 30
+        height: 26
         implicitWidth: Math.ceil(implicitContentWidth)
         horizontalPadding: 0
         size: Theme.caption
@@ -24,9 +24,7 @@ ContactUsMenu {
         title: Title { id: labelTitle }
 
         Panel {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: parent.width
-            height: Math.min(parent.height, 620)
+            anchors.fill: parent
 
             GridLayout {
                 anchors.fill: parent
@@ -56,10 +54,11 @@ ContactUsMenu {
                         CheckBox { id: toggle }
                         Flow {
                             Layout.fillWidth: true
+                            spacing: 4
 
                             Words { id: text1 }
                             Link { id: textTerms; onClicked: menu.PressBtTerms() }
-                            Words { id: text2; leftPadding: 4 }
+                            Words { id: text2 }
                             Link { id: textPrivacy; onClicked: menu.PressBtPrivacy() }
                         }
                     }

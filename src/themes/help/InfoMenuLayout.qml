@@ -8,8 +8,6 @@ InfoMenu {
     id: menu
 
     component Link: MenuRow {
-        height: 54
-        verticalPadding: 0
         trailingGlyph: "open_in_new"
     }
 

@@ -58,11 +58,10 @@ void PreviewPattern::OnDisable() {
     ButtonStyleTableColor::OnPressButtonColorTable.Remove(this);
 }
 
-// The seamless tile, not the option's close-up, so that it looks as it will on the table.
 void PreviewPattern::UpdatePattern(int indexPattern) {
     imagePattern.SetActive(indexPattern != 0);
     if (indexPattern != 0)
-        imagePattern.SetSprite(Numbered("Pattern/pattern_", indexPattern));
+        imagePattern.SetSprite(Numbered("PreviewThemes/Pattern/previewPattern_", indexPattern));
 }
 
 void PreviewPattern::OnChangePatternColor(int style) {

@@ -37,7 +37,7 @@ Box {
         PreviewPattern {
             anchors.fill: parent
 
-            Picture { id: imagePattern; anchors.fill: parent; fillMode: Picture.Tile; tileSize: 180; radius: 18 }
+            Picture { id: imagePattern; anchors.fill: parent; fillMode: Picture.Tile; tileSize: 90; radius: 18 }
         }
     }
     Row {

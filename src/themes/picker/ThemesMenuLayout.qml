@@ -18,15 +18,11 @@ ThemesMenu {
             columnSpacing: 12
             rowSpacing: 10
 
-            Item {
+            TablePreview {
                 Layout.fillWidth: true
                 Layout.fillHeight: frame.landscape
                 Layout.preferredWidth: 3
                 Layout.preferredHeight: frame.height * 0.24
-
-                TablePreview {
-                    anchors.fill: parent
-                }
             }
             ColumnLayout {
                 Layout.preferredWidth: 5

@@ -7,6 +7,8 @@ import Rendello.Widgets
 OptionsMenu {
     id: menu
 
+    readonly property real rowHeight: Math.floor(Math.max(Theme.touch, Math.min(60, landscape ? (height - 112) / 6 : (height - 350) / 7)))
+
     // A glyph and a text, followed by the row's children.
     component Setting: RowLayout {
         property alias glyph: icon.name
@@ -15,11 +17,12 @@ OptionsMenu {
         spacing: 12
 
         Icon { id: icon; color: Ground.accent }
-        Label { id: label; Layout.fillWidth: true; Layout.preferredHeight: Theme.touch; fit: true }
+        Label { id: label; Layout.fillWidth: true; Layout.preferredHeight: menu.rowHeight; fit: true }
     }
     component Group: Section {
         padding: 12
         spacing: 0
+        Layout.fillHeight: true
     }
     component DrawCount: Label {
         Layout.fillWidth: true
@@ -45,6 +48,7 @@ OptionsMenu {
                 spacing: 10
 
                 ColumnLayout {
+                    height: Math.max(implicitHeight, frame.landscape && optionCards.visible ? switches.height : 0)
                     spacing: 10
 
                     Group {
@@ -84,6 +88,8 @@ OptionsMenu {
                     }
                 }
                 Group {
+                    id: switches
+
                     Setting { id: labelSounds; glyph: "volume_up"; OptionSwitch { id: sliderSounds } }
                     Setting { id: labelRotation; glyph: "screen_lock_rotation"; OptionSwitch { id: sliderRotation } }
                     Setting { id: labelLeftHand; glyph: "pan_tool"; OptionSwitch { id: sliderLeftHand } }

@@ -31,7 +31,6 @@ PopUpLangMenu {
 
                     MenuRow {
                         anchors.fill: parent
-                        verticalPadding: 0
                         text: language.name
                         picture: "Flags/" + modelData[1]
                         trailingGlyph: language.chosen ? "check_circle" : ""

@@ -44,8 +44,8 @@ CardsListTheme {
                     ButtonStyleCardFront {
                         objectName: "front" + index
                         value: index
-                        width: 64
-                        height: 88
+                        width: 61
+                        height: 84
 
                         CardFace { source: "PreviewThemes/Cards/previewFront_" + index }
                     }
@@ -55,7 +55,7 @@ CardsListTheme {
         SectionLabel { id: labelRear; Layout.topMargin: 4 }
         OptionGrid {
             id: gridRear
-            columns: 5
+            columns: Display.landscape ? 8 : 5
             aspect: 0.73
             model: list.needed ? 28 : 0
             delegate: ButtonStyleCardRear {

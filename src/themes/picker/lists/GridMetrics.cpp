@@ -14,12 +14,6 @@ std::optional<int> GridMetrics::Columns(double ratio, bool landscape) const {
     return landscape ? tabletColumnsLandscape : tabletColumnsPortrait;
 }
 
-std::optional<double> GridMetrics::ColumnSpacing(double ratio, bool landscape) {
-    if (ratio >= kTabletRatio)
-        return std::nullopt;
-    return landscape ? 20 : 30;
-}
-
 double GridMetrics::Tail(double ratio, bool landscape) const {
     const auto byShape = [ratio](double tall, double phone, double tablet) {
         return ratio > kReferenceRatio ? tall : ratio >= kTabletRatio ? phone : tablet;

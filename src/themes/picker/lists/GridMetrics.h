@@ -12,9 +12,8 @@ struct GridMetrics {
     double growthPhone;
     double growthTablet;
 
-    /// `ratio` is the screen's long side over its short one. On a phone these two leave the grid as it is laid out.
+    /// `ratio` is the screen's long side over its short one. On a phone the layout decides.
     std::optional<int> Columns(double ratio, bool landscape) const;
-    static std::optional<double> ColumnSpacing(double ratio, bool landscape);
 
     /// The room after the last row, so that it scrolls well clear of the screen's edge.
     double Tail(double ratio, bool landscape) const;

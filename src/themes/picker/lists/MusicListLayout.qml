@@ -30,8 +30,8 @@ MusicListTheme {
         SectionLabel { id: labelMusic }
         OptionGrid {
             id: gridMusic
-            columns: 4
-            aspect: Display.aspect < 1.5 ? 0.64 : 0.92
+            columns: Display.landscape ? 6 : Display.aspect > 2 ? 3 : 4
+            aspect: columns === 6 ? 0.78 : columns === 3 ? 1.2 : 0.95
             model: list.needed ? list.tracks.length : 0
             delegate: ButtonStyleMusic {
                 id: option

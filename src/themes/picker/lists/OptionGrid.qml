@@ -9,7 +9,6 @@ ScrollArea {
     property alias model: options.model
     property alias delegate: options.delegate
     property alias columns: cells.columns
-    property alias columnSpacing: cells.columnSpacing
     property alias aspect: cells.aspect
     // Room after the last row; a grid that fits as it is does not scroll.
     property real tail: 0

@@ -34,7 +34,7 @@ TableListTheme {
         }
         OptionGrid {
             id: scrollColors
-            columns: 6
+            columns: Display.landscape ? (Display.aspect > 2 ? 9 : 7) : Display.aspect > 2 ? 5 : 6
             model: list.needed ? list.colors.length : 0
             delegate: ButtonStyleTableColor {
                 id: colorOption
@@ -61,7 +61,7 @@ TableListTheme {
         OptionGrid {
             id: scrollPattern
             visible: false
-            columns: 4
+            columns: Display.landscape ? 6 : 4
             model: list.needed ? 11 : 0
             delegate: ButtonStyleTablePattern {
                 objectName: "tablePattern" + index
@@ -75,8 +75,8 @@ TableListTheme {
         OptionGrid {
             id: scrollPictures
             visible: false
-            columns: 3
-            aspect: 0.9
+            columns: !Display.landscape && Display.aspect > 2 ? 2 : 3
+            aspect: Display.landscape && Display.aspect >= 1.5 ? Display.aspect - 0.25 : columns === 2 ? 1.5 : 1
             model: list.needed ? 6 : 0
             delegate: ButtonStyleTableAnim {
                 id: sceneOption

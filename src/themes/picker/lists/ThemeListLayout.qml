@@ -27,7 +27,7 @@ ThemeListTheme {
                         id: option
                         objectName: "style" + index
                         value: index
-                        width: 76
+                        width: 78
                         height: 92
 
                         OptionFace {
@@ -40,7 +40,7 @@ ThemeListTheme {
                                 borderWidth: 1
 
                                 Column {
-                                    x: 10
+                                    x: 11
                                     y: 12
                                     spacing: 4
 
@@ -67,7 +67,7 @@ ThemeListTheme {
         SectionLabel { id: labelPattern; Layout.topMargin: 4 }
         OptionGrid {
             id: gridPattern
-            columns: Display.landscape ? 6 : 4
+            columns: Display.landscape ? 7 : Display.aspect > 2 ? 4 : 5
             model: list.needed ? 11 : 0
             delegate: ButtonStylePatternUI {
                 objectName: "menuPattern" + index
