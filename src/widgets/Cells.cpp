@@ -7,7 +7,8 @@
 namespace widgets {
 
 Cells::Cells(QQuickItem* parent) : QQuickItem(parent) {
-    for (const auto signal : {&Cells::columnsChanged, &Cells::minCellWidthChanged, &Cells::aspectChanged, &Cells::spacingChanged})
+    for (const auto signal :
+         {&Cells::columnsChanged, &Cells::minCellWidthChanged, &Cells::aspectChanged, &Cells::spacingChanged})
         connect(this, signal, this, &QQuickItem::polish);
     connect(this, &QQuickItem::widthChanged, this, &QQuickItem::polish);
     connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::polish);

@@ -1,6 +1,7 @@
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
+#include "engine/ui/Element.h"
 #include "foundation/CGlobals.h"
 #include "foundation/Sound.h"
 #include "foundation/menus/UI_RootMainMenu.h"
@@ -14,6 +15,7 @@
 #include "widgets/Contrast.h"
 #include "widgets/Theme.h"
 
+#include <QQmlContext>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,6 +69,28 @@ TEST(Styles, StoredChoicesWithoutFilesFallBackToTheFirstOnes) {
         EXPECT_EQ(HandleStyleTable::CARD_BACK_TEXTURE.Name(), "LocalCards/Rear/back_0");
         EXPECT_EQ(HandleStyleTable::DECK_TEXTURE.Name(), "LocalCards/Atlas/cards_0");
     });
+}
+
+TEST(Styles, TagsRecolourTheirGraphics) {
+    test::SignedInGame game;
+    const QQmlContext& fixture = *qmlContext(ui::Instantiate("StyleTagsFixture"));
+    const auto read = [&](const char* id, const char* name = "color") {
+        return fixture.objectForName(id)->property(name).toString();
+    };
+    EXPECT_EQ(read("tab"), "#808ce8be");
+    EXPECT_EQ(read("own"), "#ff0000");
+    EXPECT_EQ(read("plain", "source"), "");
+    EXPECT_EQ(read("intro", "source"), "Icons/coin");
+    EXPECT_EQ(read("late"), "#00000000");
+    game.Wait(0.6);
+    EXPECT_EQ(read("late"), HandleStyleUI::Current()->buttonColor.name());
+
+    HandleStyleUI::instance->ApplyStyle("dark");
+    HandleStyleUI::instance->ApplyPattern(3);
+    EXPECT_EQ(read("own"), HandleStyleUI::Current()->tabColor.name());
+    EXPECT_EQ(read("gradient"), "#ff0000");
+    EXPECT_EQ(read("gradient", "endColor"), HandleStyleUI::Current()->menuColor2.name());
+    EXPECT_EQ(read("intro", "source"), "Pattern/pattern_3");
 }
 
 TEST(Skins, MembersAreReadByNameInAnyCaseOrByNumber) {
