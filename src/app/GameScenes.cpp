@@ -8,6 +8,7 @@
 #include "foundation/startup/HandleDisclaimerScene.h"
 #include "foundation/startup/HandleIntro.h"
 #include "monetisation/adverts/HandleAds.h"
+#include "rules/TableScene.h"
 #include "themes/style/HandleStyleUI.h"
 
 namespace app {
@@ -28,15 +29,13 @@ void BuildMainMenu() {
     engine::Create<UI_RootMainMenu>(Tags::Manager);
 }
 
-void BuildTable() {}
-
 } // namespace
 
 void DefineScenes(engine::Scenes& scenes) {
     scenes.Define(Constants::DISCLAIMER_SCENE, BuildDisclaimer);
     scenes.Define(Constants::INTRO_SCENE, BuildIntro);
     scenes.Define(Constants::MAIN_MENU_SCENE, BuildMainMenu);
-    scenes.Define(Constants::TABLE_SCENE, BuildTable);
+    scenes.Define(Constants::TABLE_SCENE, BuildTableScene);
 }
 
 } // namespace app

@@ -47,6 +47,8 @@ struct CGlobals {
     static inline bool SHOW_MOSSA = true; ///< Show the move counter.
     static inline QString NAME_STYLE_UI = "classic";
 
+    static bool IsVegas() { return TYPE_GAME == ZR::TypeGame::VEGAS; }
+
     /// Reads the options and the badges from the preferences.
     static void LoadGlobalPreferences();
     /// Applies the rotation lock, if it is on.

@@ -314,6 +314,13 @@ QImage Driver::Picture() {
     return machine->window.grabWindow();
 }
 
+void Driver::Draw() {
+    QEvent request(QEvent::UpdateRequest);
+    machine->window.removeEventFilter(&machine->noRepaints);
+    QCoreApplication::sendEvent(&machine->window, &request);
+    machine->window.installEventFilter(&machine->noRepaints);
+}
+
 void Driver::ExpectProblem(const QString& text) {
     machine->log.expected.append(text);
 }

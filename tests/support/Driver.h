@@ -93,6 +93,8 @@ public:
     void Drag(QPointF from, QPointF to, double hold = 0.2, int frames = 6);
 
     QImage Picture();
+    /// Draws what has changed since the last drawing, as the window does after each frame in a real run.
+    void Draw();
 
     /// Lets through an exception or a warning from Qt or QML that contains `text`. Any other fails the test.
     void ExpectProblem(const QString& text);

@@ -20,6 +20,8 @@ public:
     static constexpr float kDefaultFieldOfView = 60;
     static constexpr QVector3D kPosition{0, 0, -kDistance};
 
+    explicit Camera(float degrees = kDefaultFieldOfView) : fieldOfView(degrees) {}
+    /// The one that the world is drawn through.
     static Camera& Main();
 
     /// The vertical angle, in degrees.
@@ -38,7 +40,7 @@ public:
     Ray RayThrough(QPointF viewportPoint) const;
 
 private:
-    float fieldOfView = kDefaultFieldOfView;
+    float fieldOfView;
 };
 
 } // namespace world

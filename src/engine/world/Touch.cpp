@@ -12,19 +12,24 @@ void TouchTracker::Move(QPointF position) {
     if (!finger)
         return;
     finger = position;
-    if (!pending.empty() && pending.back().phase == TouchPhase::Moved)
-        pending.pop_back();
-    pending.push_back({TouchPhase::Moved, position});
+    Report({TouchPhase::Moved, position});
 }
 
 void TouchTracker::Release(QPointF position) {
     if (std::exchange(finger, std::nullopt))
-        pending.push_back({TouchPhase::Ended, position});
+        Report({TouchPhase::Ended, position});
 }
 
 void TouchTracker::Cancel() {
     if (const auto position = std::exchange(finger, std::nullopt))
         pending.push_back({TouchPhase::Canceled, *position});
+}
+
+/// A move that no frame has seen yet is out of date.
+void TouchTracker::Report(const Touch& touch) {
+    if (!pending.empty() && pending.back().phase == TouchPhase::Moved)
+        pending.pop_back();
+    pending.push_back(touch);
 }
 
 std::optional<Touch> TouchTracker::NextFrame() {

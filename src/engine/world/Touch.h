@@ -27,6 +27,8 @@ public:
     std::optional<Touch> NextFrame();
 
 private:
+    void Report(const Touch& touch);
+
     std::deque<Touch> pending;
     /// Where the finger is, while it is down.
     std::optional<QPointF> finger;

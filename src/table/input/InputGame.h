@@ -1,10 +1,16 @@
-// The table's input.
 #pragma once
 
-#include <QString>
+#include "engine/Object.h"
 
-#include <array>
+/// The switch that the game's steps throw to keep the player's hands off the table.
+class InputGame : public engine::Object {
+    Q_OBJECT
 
-struct InputGame {
-    static inline bool ENABLE_INPUT_GAME = true;
+public:
+    static inline bool ENABLE_INPUT_GAME = false;
+
+    static void EnableInput() { ENABLE_INPUT_GAME = true; }
+    void DeferredEnableInput(float seconds) {
+        Invoke("EnableInput", seconds, [] { EnableInput(); });
+    }
 };

@@ -1,0 +1,123 @@
+// What a frame at the table costs on the software renderer at 1280 x 720: the game's step and the drawing of what
+// changed.
+
+#include "engine/Scenes.h"
+#include "support/SignedInGame.h"
+#include "support/TablePlayer.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+namespace {
+
+using test::TablePlayer;
+
+test::Game* game = nullptr;
+TablePlayer* player = nullptr;
+
+class Frames {
+public:
+    /// Steps and draws one frame.
+    void Run() {
+        QElapsedTimer timer;
+        timer.start();
+        game->Step();
+        game->Draw();
+        milliseconds.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+
+    void Report(benchmark::State& state) {
+        std::ranges::sort(milliseconds);
+        for (const auto& [name, percent] : {std::pair{"median_ms", 50U}, {"p99_ms", 99U}, {"worst_ms", 100U}})
+            state.counters[name] = milliseconds[(milliseconds.size() - 1) * percent / 100];
+        state.counters["frames"] = static_cast<double>(milliseconds.size());
+    }
+
+private:
+    std::vector<double> milliseconds;
+};
+
+void OpenAndDraw(const TablePlayer::Seating& seating) {
+    player->Open(seating);
+    game->Draw();
+}
+
+void Memory(benchmark::State& state) {
+    for (auto _ : state)
+        OpenAndDraw({});
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    state.counters["resident_MiB"] =
+        QString(status.readAll()).section("VmRSS:", 1).simplified().section(' ', 0, 0).toDouble() / 1024;
+}
+
+void SceneChange(benchmark::State& state) {
+    Frames frames;
+    for (auto _ : state) {
+        for (const char* scene : {"mainMenu", "table"}) {
+            engine::LoadScene(scene);
+            frames.Run();
+            game->Wait(3);
+        }
+    }
+    frames.Report(state);
+}
+
+/// From the moment the player asks for a new game until its cards lie still.
+void Deal(benchmark::State& state) {
+    Frames frames;
+    OpenAndDraw({});
+    for (auto _ : state) {
+        TablePlayer::Table().StartNewGame();
+        while (!TablePlayer::Table().AcceptsInput())
+            frames.Run();
+    }
+    frames.Report(state);
+}
+
+/// The longest run there is, carried round and round over the other piles.
+void Drag(benchmark::State& state) {
+    Frames frames;
+    player->Open({.deal = test::kLongestPileDeal});
+    player->BuildLongestPile();
+    game->Draw();
+    game->Press(TablePlayer::PointOnCard("picche13"));
+    for (double angle = 0; state.KeepRunning(); angle += 0.05) {
+        frames.Run();
+        if (TablePlayer::Table().isSelectedPhase())
+            game->Move({640 + 400 * std::cos(angle), 200 + 80 * std::sin(angle)});
+    }
+    game->Release({});
+    frames.Report(state);
+}
+
+void Win(benchmark::State& state) {
+    Frames frames;
+    player->Open({.deal = test::kQuickDeal});
+    player->Win();
+    game->Draw();
+    for (auto _ : state)
+        frames.Run();
+    frames.Report(state);
+}
+
+BENCHMARK(Memory)->Iterations(1);
+BENCHMARK(SceneChange)->Iterations(5);
+BENCHMARK(Deal)->Iterations(10);
+BENCHMARK(Drag)->Iterations(600);
+BENCHMARK(Win)->Iterations(320);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    test::SignedInGame signedIn({.screen = {1280, 720}});
+    TablePlayer atTable(signedIn);
+    game = &signedIn;
+    player = &atTable;
+    benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+}
