@@ -4,7 +4,9 @@
 #include "platform/RandomHex.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QRegularExpression>
 #include <QSysInfo>
 
@@ -37,6 +39,7 @@ QString KernelFact(const QString& path, const QString& linePattern, const QStrin
 Device Device::Detect() {
     const QString graphicsCard = "/sys/class/drm/card0/device/";
     const bool software = QQuickWindow::graphicsApi() == QSGRendererInterface::Software;
+    const QScreen* monitor = QGuiApplication::primaryScreen();
     return {
         .uniqueId = InstallationId(engine::DataPath("device-id")),
         .model = KernelFact("/sys/class/dmi/id/product_name", "", "PC"),
@@ -49,6 +52,7 @@ Device Device::Detect() {
         .graphicsVersion = software ? "Software" : "OpenGL",
         .graphicsMemoryMegabytes =
             static_cast<int>(KernelFact(graphicsCard + "mem_info_vram_total", "").toLongLong() / kMegabyte),
+        .dotsPerInch = monitor ? monitor->physicalDotsPerInch() : 0,
     };
 }
 

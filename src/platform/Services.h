@@ -9,9 +9,12 @@
 #include "platform/Push.h"
 #include "platform/RemoteConfig.h"
 #include "platform/Settings.h"
+#include "platform/adverts/Adverts.h"
+#include "platform/analytics/AnalyticsLog.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/signin/AppleSignIn.h"
 #include "platform/signin/SocialNetwork.h"
+#include "platform/store/Store.h"
 
 namespace platform {
 
@@ -47,6 +50,10 @@ public:
     AppleSignIn apple{settings.appleSignIn, storage};
     const std::unique_ptr<Transport> transport;
     BackendClient backend{*transport};
+    Store store{backend};
+    Adverts adverts{settings.advertUnits};
+    AnalyticsLog appAnalytics{"analytics-app.jsonl"};
+    AnalyticsLog engineAnalytics{"analytics-engine.jsonl"};
 };
 
 } // namespace platform

@@ -3,11 +3,13 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 
-#include <optional>
-
 class Banner;
 class Interstitial;
 class VideoReward;
+
+namespace engine {
+class AudioSource;
+}
 
 /// Decides when adverts are shown: which banner is up, when an interstitial interrupts, and the rewarded videos that
 /// screens ask for. It outlives scenes and owns the four advert units.
@@ -90,9 +92,11 @@ private:
     void CheckLoadSplashInterstitial();
     void CallbackTimerInterstitial();
     void HandleShowBanner();
-    void HideBanners();
+    void BeginFullScreenAdvert();
+    void EndFullScreenAdvert();
     void SilenceMusic();
-    void RestoreMusic();
 
-    std::optional<float> volumeBeforeAdvert;
+    bool isFullScreenAdvertOpen = false;
+    engine::Ref<engine::AudioSource> silencedMusic;
+    float volumeBeforeAdvert = 0;
 };

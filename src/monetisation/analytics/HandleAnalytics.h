@@ -92,4 +92,5 @@ public:
     static void PressBtPlayVegas();
     static void PressPopUpNoCoinsVegas(const QString& result);
     static void PressBtPlayChallengeDay();
+    static void CardsVegasPositioned(int cards);
 };

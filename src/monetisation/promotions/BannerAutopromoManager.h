@@ -1,11 +1,15 @@
-// Chooses and places the promotion banners.
 #pragma once
 
 #include "engine/Object.h"
-#include "engine/ui/Handles.h"
 #include "monetisation/promotions/BannerAutopromo.h"
 
+/// Chooses the promotion banner that a menu shows, and makes it.
 class BannerAutopromoManager : public engine::Object {
 public:
-    void CreateBannerAutopromo(const QString&, const ui::Widget&, BannerAutopromo::BANNER_POSITION) {}
+    /// `value` is the name of a banner type; any other places no banner. A container keeps the banner it got first.
+    void CreateBannerAutopromo(const QString& value, const ui::Widget& container,
+                               BannerAutopromo::BANNER_POSITION position) const;
+
+    /// Whether today is one of the days of the month on which the start menu advertises the Varenzo shop.
+    static bool CalculateSpecialAutopromoDate();
 };

@@ -1,10 +1,11 @@
 import QtQuick
 import Rendello
-import Rendello.Engine
 import Rendello.Widgets
 
 ProductDetailsMenu {
-    id: menu
+    ScreenFrame {
+        accessory: CoinsBarLayout { id: coinsBar }
 
-    ScreenFrame {}
+        Item { id: containerProductDetails; anchors.fill: parent }
+    }
 }

@@ -60,23 +60,7 @@ Rectangle {
                         }
                     }
                     Item { Layout.fillWidth: true }
-                    SheetBox {
-                        Layout.alignment: Qt.AlignTop
-                        implicitWidth: notice.implicitWidth + 20
-                        implicitHeight: 24
-                        radius: 12
-                        color: SheetStyle.notice
-
-                        SheetText {
-                            id: notice
-
-                            anchors.centerIn: parent
-                            text: frame.sheet.Translate("SHEET_SIMULATED")
-                            color: SheetStyle.noticeInk
-                            font.pixelSize: 12
-                            font.weight: Font.DemiBold
-                        }
-                    }
+                    SheetNotice { Layout.alignment: Qt.AlignTop; text: frame.sheet.Translate("SHEET_SIMULATED") }
                 }
                 SheetText { id: titleText; Layout.fillWidth: true; font.pixelSize: 20; font.weight: Font.Bold }
                 SheetText { id: messageText; Layout.fillWidth: true; color: SheetStyle.muted; lineHeight: 1.1 }

@@ -1,0 +1,20 @@
+import QtQuick
+import QtQuick.Layouts
+import Rendello
+import Rendello.Widgets
+
+Products_Coins {
+    id: card
+
+    anchors.fill: parent
+
+    ProductCardFrame {
+        picture: "Icons/coins"
+        heading: [
+            Label { id: title; Layout.fillWidth: true; size: Theme.title; bold: true },
+            Paragraph { id: subTitle; muted: true }
+        ]
+
+        CoinPackShelfLayout { id: shelf; tileHeight: 216; onPicked: value => card.PressBtCoins(value) }
+    }
+}

@@ -1,0 +1,79 @@
+#include "gallery/Gallery.h"
+#include "monetisation/adverts/HandleAds.h"
+#include "monetisation/adverts/Interstitial.h"
+#include "monetisation/promotions/BannerAutopromo.h"
+#include "monetisation/store/cards/Products_RemoveAds.h"
+#include "support/Shopping.h"
+
+namespace {
+
+constexpr test::Balance kBalance{12480, 365};
+
+} // namespace
+
+GALLERY_PAGE(store) {
+    test::SignedInGame game(gallery.setup);
+    test::SetBalance(game, kBalance);
+    game.Click("StartMenu/btStore", 1.5);
+    gallery.Shoot(game, "store");
+
+    game.Click("StoreMenu/btRemoveAds", 1);
+    gallery.Shoot(game, "store-remove-ads");
+    game.Back(1);
+
+    game.Click("StoreMenu/btCoins", 1);
+    gallery.Shoot(game, "store-coins");
+    game.Back(1);
+
+    game.Click("StoreMenu/btAvatars", 1);
+    game.Click("premium_Tusker", 1);
+    test::Dismiss(game, "PurchaseSuccess", "btNo");
+    gallery.Shoot(game, "store-avatars");
+}
+
+GALLERY_PAGE(coins) {
+    test::SignedInGame game(gallery.setup);
+    test::SetBalance(game, kBalance);
+    game.Click("btPurchaseCoins");
+    gallery.Shoot(game, "coins-packs");
+    game.Click("PopUpCoinsMenu/medium");
+    gallery.Shoot(game, "coins-purchase-sheet");
+    test::CancelPayment(game);
+
+    game.Click("btPurchasePiggy");
+    gallery.Shoot(game, "coins-piggy");
+    game.Click("btBreakWithVideo");
+    gallery.Shoot(game, "coins-video");
+    test::WatchVideo(game);
+    game.Wait(1.3);
+    gallery.ShootOnce(game, "coins-break");
+}
+
+GALLERY_PAGE(remove_ads) {
+    test::SignedInGame game(gallery.setup);
+    game.Root().CreatePopUpSpecialOffer();
+    game.Wait(1);
+    gallery.Shoot(game, "remove-ads-offer");
+    game.Click("PopUpSpecialOffer/btClose");
+
+    Products_RemoveAds::CreatePopUpSubscription({}, "subscription");
+    game.Wait(1);
+    gallery.Shoot(game, "remove-ads-subscription");
+
+    HandleAds::instance->interstitial->LoadInterstitial(true);
+    game.Wait(1);
+    HandleAds::instance->ShowInterstitial();
+    game.Wait(1);
+    gallery.Shoot(game, "remove-ads-interstitial");
+}
+
+GALLERY_PAGE(promotions) {
+    test::SignedInGame game(gallery.setup);
+    ui::Instantiate("PromotionShowcase");
+    int type = static_cast<int>(ZR::BannerAutopromoType::TAMBERLO);
+    for (QQuickItem* place : game.FindAll("promotionPlace"))
+        ui::Instantiate<BannerAutopromo>("BannerAutopromoLayout", place)
+            ->Initialize(static_cast<ZR::BannerAutopromoType>(type++), BannerAutopromo::BANNER_POSITION::HOME);
+    game.Turn();
+    gallery.ShootOnce(game, "promotions");
+}
