@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickWindow>
-#include <QScreen>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSysInfo>
 
 namespace platform {

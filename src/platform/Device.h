@@ -23,7 +23,7 @@ struct Device {
     QString graphicsVendor;
     QString graphicsVersion;
     int graphicsMemoryMegabytes = 0; ///< 0 when the driver does not tell.
-    double dotsPerInch = 0; ///< 0 when there is no monitor.
+    double dotsPerInch = 0;          ///< 0 when there is no monitor.
 };
 
 } // namespace platform

@@ -95,7 +95,8 @@ TEST(PiggyBank, ASkippedOrFailedVideoLeavesItWhole) {
         test::Dismiss(game, "failVideoReward");
     }
     EXPECT_THAT(test::EngineAnalytics().filter("ResultPiggy"),
-                testing::ElementsAre(R"(ResultPiggyVideoReward {"result":"OnFailLoad"})", R"(ResultPiggyVideoReward {"result":"OnFailShow"})"));
+                testing::ElementsAre(R"(ResultPiggyVideoReward {"result":"OnFailLoad"})",
+                                     R"(ResultPiggyVideoReward {"result":"OnFailShow"})"));
 
     // A video that someone else asks for must not reach the bar's old handlers.
     platform::Services::Current().adverts.simulatedFault = Adverts::Fault::None;
@@ -119,6 +120,7 @@ TEST(PiggyBank, WithoutAnAdvertManagerTheBreakEndsInAnError) {
     test::SignedInGame game;
     OpenPiggy(game, {250, 300});
     HandleAds::instance->Destroy();
+    game.Step();
     game.Click("btBreakWithVideo");
     test::Dismiss(game, "serverErrorVideoReward");
     ExpectBalance(game, {250, 300});

@@ -1,3 +1,4 @@
+#include "support/Shopping.h"
 #include "foundation/CUser.h"
 #include "foundation/Lang.h"
 #include "monetisation/adverts/HandleAds.h"
@@ -5,7 +6,6 @@
 #include "monetisation/store/cards/Products_RemoveAds.h"
 #include "platform/Services.h"
 #include "support/Installation.h"
-#include "support/Shopping.h"
 
 #include <gmock/gmock.h>
 
@@ -133,8 +133,10 @@ TEST(Shopping, AnAvatarIsPaidForOnceAndKept) {
 }
 
 TEST(Shopping, ARemovalCoversTheShorterOnesAndGivesWayToTheLonger) {
-    const std::vector<std::pair<QString, QString>> removals{{"btCoins", "REMOVE_ADS_TEMP_COINS"}, {"btSubscription", "REMOVE_ADS_SUBS"},
-        {"btTemporary", "REMOVE_ADS_TEMP"}, {"btPermanent", "REMOVE_ADS_PERM"}};
+    const std::vector<std::pair<QString, QString>> removals{{"btCoins", "REMOVE_ADS_TEMP_COINS"},
+                                                            {"btSubscription", "REMOVE_ADS_SUBS"},
+                                                            {"btTemporary", "REMOVE_ADS_TEMP"},
+                                                            {"btPermanent", "REMOVE_ADS_PERM"}};
     test::Installation device;
     device.Run([&](Game& game) {
         test::ReachStartMenu(game);

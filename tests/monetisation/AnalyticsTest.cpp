@@ -22,15 +22,18 @@ TEST(Analytics, EventsCarryTheParametersOfTheirKind) {
         {[] { HandleAnalytics::GameStarted(SINGLE, true, 0, false); },
          {R"(GameStartedSingle {"country":"IT","sequenceFromServer":"No","type":"1"})",
           R"(GameStarted {"country":"IT","type":"SINGLE"})"}},
-        {[] { HandleAnalytics::GameStarted(TOURNMENT, true, 0, false); }, {R"(GameStarted {"country":"IT","type":"TOURNMENT"})"}},
+        {[] { HandleAnalytics::GameStarted(TOURNMENT, true, 0, false); },
+         {R"(GameStarted {"country":"IT","type":"TOURNMENT"})"}},
         {[] { HandleAnalytics::GameEnded(SINGLE, "true", false, 0, true, 24, false); },
          {R"(GameEndedSingle {"complete":"exclude","complete_3":"exclude","typeCard":"3"})"}},
         {[] { HandleAnalytics::GameEnded(CHALLENGE_DAY, "true", true, 0, true, 25, false); },
          {R"(GameEndedChallengeDay {"complete":"true","complete_1":"true","typeCard":"1"})"}},
         {[] { HandleAnalytics::GameEnded(VEGAS, "false", true, 2, true, 3, false); },
          {R"(GameEndedVegas {"complete":"false","typeVegas":2})"}},
-        {[] { HandleAnalytics::PopUpSaveChangeUserName("Yes"); }, {R"(PopUpSaveUserName {"coins":"Yes","total":"Yes"})"}},
-        {[] { HandleAnalytics::PressPopUpAutomaticShuffle("NO"); }, {R"(PressPopUpAutomaticShuffle {"result":"NO","result_3":"NO"})"}},
+        {[] { HandleAnalytics::PopUpSaveChangeUserName("Yes"); },
+         {R"(PopUpSaveUserName {"coins":"Yes","total":"Yes"})"}},
+        {[] { HandleAnalytics::PressPopUpAutomaticShuffle("NO"); },
+         {R"(PressPopUpAutomaticShuffle {"result":"NO","result_3":"NO"})"}},
         {[] { HandleAnalytics::ResultPurchaseCoinsPack("mistery_coins_pack", "success", PrecState::MAGNET); },
          {R"(MISTERY_COINS_PACK_RESULT {"reason":"MAGNET","result":"success"})"}},
         {[] { HandleAnalytics::PopUpMessage("", "YES"); }, {}},
@@ -51,9 +54,11 @@ TEST(Analytics, TheAppServicesHearOnlyOnceReadyAndInTheirOwnForm) {
     HandleAnalytics::SelectContent("Menu", "store");
     HandleAnalytics::GameEnded(MULTIPLAYER, "true", true, 0, true, 3, true);
 
-    EXPECT_THAT(test::EngineAnalytics(), ElementsAre(R"(UndoCount {"count":"15"})", "PressButtonPlay", R"(Menu {"section":"store"})",
+    EXPECT_THAT(test::EngineAnalytics(),
+                ElementsAre(R"(UndoCount {"count":"15"})", "PressButtonPlay", R"(Menu {"section":"store"})",
                             R"(GameEndedMulti {"complete":"true","isBot":true})"));
-    EXPECT_THAT(test::AppAnalytics(), ElementsAre(R"(select_content {"Menu":"store"})", R"(GameEndedMulti {"complete":"true","isBot":"True"})"));
+    EXPECT_THAT(test::AppAnalytics(), ElementsAre(R"(select_content {"Menu":"store"})",
+                                                  R"(GameEndedMulti {"complete":"true","isBot":"True"})"));
 }
 
 TEST(Analytics, AFullFileLosesItsOldestEventsWhole) {

@@ -29,7 +29,8 @@ TEST_P(PressedPromotion, LeadsToItsFeatureAndIsCountedOnce) {
 
     game.Click("BannerAutopromo", 4);
     const QString section = QString(R"( {"section":"%1"})").arg(type);
-    EXPECT_THAT(test::EngineAnalytics().filter("BannerAutopromo"), testing::ElementsAre("BannerAutopromoHome" + section, "BannerAutopromo" + section));
+    EXPECT_THAT(test::EngineAnalytics().filter("BannerAutopromo"),
+                testing::ElementsAre("BannerAutopromoHome" + section, "BannerAutopromo" + section));
     if (destination.startsWith("https:")) {
         EXPECT_EQ(platform::Services::Current().links.LastOpened(), destination);
         return;
@@ -43,11 +44,14 @@ TEST_P(PressedPromotion, LeadsToItsFeatureAndIsCountedOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Promotions, PressedPromotion,
-    testing::Values(Promotion{"TAMBERLO", "https://example.org/store/tamberlo/"}, Promotion{"VINDRA", "https://example.org/store/vindra/"},
-                    Promotion{"REMOVE_ADS", "Products_RemoveAds"}, Promotion{"PROFILE", "ProfileMenu"}, Promotion{"PIGGY_BANK", "PopUpPiggy"},
-                    Promotion{"THEMES", "ThemesMenu"}, Promotion{"LEADERBOARDS", "LeaderboardsMenu"}, Promotion{"STATS", "StatsMenu"},
-                    Promotion{"OTHER_GAMES", "OtherGamesMenu"}, Promotion{"AVATAR", "Products_Avatar"}, Promotion{"PURCHASE_COINS", "PopUpCoinsMenu"},
-                    Promotion{"MULTIPLAYER", "MultiSelectionMenu"}, Promotion{"DAY_CHALLENGE", "DayChallengeMenu"}, Promotion{"VEGAS", "VegasOptionsMenu"},
+    testing::Values(Promotion{"TAMBERLO", "https://example.org/store/tamberlo/"},
+                    Promotion{"VINDRA", "https://example.org/store/vindra/"},
+                    Promotion{"REMOVE_ADS", "Products_RemoveAds"}, Promotion{"PROFILE", "ProfileMenu"},
+                    Promotion{"PIGGY_BANK", "PopUpPiggy"}, Promotion{"THEMES", "ThemesMenu"},
+                    Promotion{"LEADERBOARDS", "LeaderboardsMenu"}, Promotion{"STATS", "StatsMenu"},
+                    Promotion{"OTHER_GAMES", "OtherGamesMenu"}, Promotion{"AVATAR", "Products_Avatar"},
+                    Promotion{"PURCHASE_COINS", "PopUpCoinsMenu"}, Promotion{"MULTIPLAYER", "MultiSelectionMenu"},
+                    Promotion{"DAY_CHALLENGE", "DayChallengeMenu"}, Promotion{"VEGAS", "VegasOptionsMenu"},
                     Promotion{"REMOVE_ADS_OFFER", "PopUpSpecialOffer"}),
     [](const auto& each) { return each.param.type; });
 

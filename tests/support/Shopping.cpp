@@ -18,7 +18,8 @@ QStringList ReadEvents(const platform::AnalyticsLog& log) {
     for (const QByteArray& line : engine::ReadFile(log.Path()).value_or("").split('\n')) {
         const QJsonObject event = QJsonDocument::fromJson(line).object();
         const QJsonObject parameters = event["parameters"].toObject();
-        const QString details = parameters.isEmpty() ? "" : " " + QJsonDocument(parameters).toJson(QJsonDocument::Compact);
+        const QString details =
+            parameters.isEmpty() ? "" : " " + QJsonDocument(parameters).toJson(QJsonDocument::Compact);
         if (!line.isEmpty())
             events << event["name"].toString("not an event") + details;
     }

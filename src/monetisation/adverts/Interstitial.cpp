@@ -24,7 +24,8 @@ void Interstitial::LoadInterstitial(bool isSplash) {
         return;
     isLoading = true;
     DestroyInterstitial();
-    interstitial = engine::Create<FullScreenAd>("advert", this, FullScreenAd::Kind::Interstitial, ChooseUnitId(isSplash));
+    interstitial =
+        engine::Create<FullScreenAd>("advert", this, FullScreenAd::Kind::Interstitial, ChooseUnitId(isSplash));
     interstitial->OnAdLoaded.Add(this, &Interstitial::OnAdLoaded);
     interstitial->OnAdFailedToLoad.Add(this, [this] { isLoading = false; });
     interstitial->OnAdOpening.Add(this, &Interstitial::OnAdOpening);

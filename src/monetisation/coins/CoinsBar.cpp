@@ -211,7 +211,9 @@ void CoinsBar::ThrowCoin(const QQuickItem& from, const QQuickItem& to) {
     if (!IsActiveInHierarchy())
         return;
     QQuickItem* container = containerAnimCoins.Item();
-    const auto middleOf = [&](const QQuickItem& item) { return item.mapToItem(container, item.boundingRect().center()); };
+    const auto middleOf = [&](const QQuickItem& item) {
+        return item.mapToItem(container, item.boundingRect().center());
+    };
     ui::Instantiate("FlyingCoin", container, {{"from", middleOf(from)}, {"to", middleOf(to)}});
 }
 

@@ -6,7 +6,8 @@
 void BannerAutopromoManager::CreateBannerAutopromo(const QString& value, const ui::Widget& container,
                                                    BannerAutopromo::BANNER_POSITION position) const {
     const bool isVarenzosTurn = position == BannerAutopromo::BANNER_POSITION::HOME && CalculateSpecialAutopromoDate();
-    const auto type = isVarenzosTurn ? ZR::BannerAutopromoType::VARENZO : ZR::FromString<ZR::BannerAutopromoType>(value);
+    const auto type =
+        isVarenzosTurn ? ZR::BannerAutopromoType::VARENZO : ZR::FromString<ZR::BannerAutopromoType>(value);
     if (type && container.Children().empty())
         ui::Instantiate<BannerAutopromo>("BannerAutopromoLayout", container.Item())->Initialize(*type, position);
 }

@@ -90,7 +90,8 @@ void Purchases::RefreshAccount(const engine::Callback<bool>& onDone) {
     // The loading dialog owns the wait, so that a refresh by the root in the meantime does not replace it.
     Menu* loadingDialog = UI_Root::Current()->popUpLoadingMenu;
     OneShot(loadingDialog, Waiting::Silently)
-        .On(HandleLogin::OnSuccessAccountDetail, [finish] { finish(CUser::ParseUserDataDetails(*CUser::ACCOUNT_DETAILS)); })
+        .On(HandleLogin::OnSuccessAccountDetail,
+            [finish] { finish(CUser::ParseUserDataDetails(*CUser::ACCOUNT_DETAILS)); })
         .On(HandleLogin::OnFailAccountDetail, [finish] { finish(false); });
     HandleLogin::DoAccountDetailsRequest(false, false, false, false, false);
 }

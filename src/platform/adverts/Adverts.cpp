@@ -17,7 +17,8 @@ void Adverts::Request(const QString& unitId, const engine::Callback<bool>& onAns
     lastRequestedUnit = unitId;
     ++requestCount;
     const bool hasAdvert = !unitId.isEmpty() && simulatedFault != Fault::FailsToLoad;
-    Later(onAnswer.OwnerObject(), [=] { onAnswer(hasAdvert); }, kLoadSeconds);
+    Later(
+        onAnswer.OwnerObject(), [=] { onAnswer(hasAdvert); }, kLoadSeconds);
 }
 
 } // namespace platform

@@ -4,9 +4,9 @@
 namespace platform {
 
 enum class AdSize {
-    Standard,  ///< 320 x 50 points.
+    Standard,   ///< 320 x 50 points.
     FullBanner, ///< 468 x 60 points.
-    Adaptive,  ///< As wide as the screen.
+    Adaptive,   ///< As wide as the screen.
 };
 
 enum class AdPosition { Top, Bottom };

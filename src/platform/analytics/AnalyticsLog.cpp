@@ -13,7 +13,8 @@ namespace platform {
 AnalyticsLog::AnalyticsLog(const QString& fileName) : path(engine::DataPath(fileName)) {}
 
 void AnalyticsLog::Record(const QString& name, const QJsonObject& parameters) {
-    const QJsonObject event{{"time", engine::UtcNow().toString(Qt::ISODate)}, {"name", name}, {"parameters", parameters}};
+    const QJsonObject event{
+        {"time", engine::UtcNow().toString(Qt::ISODate)}, {"name", name}, {"parameters", parameters}};
     const QByteArray line = QJsonDocument(event).toJson(QJsonDocument::Compact) + '\n';
     if (QFileInfo(path).size() + line.size() > kMaxBytes)
         DropOlderHalf();

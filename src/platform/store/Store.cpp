@@ -86,7 +86,9 @@ void Store::Credit(const QString& productId) {
     backend.RunScript(
         "ootb/SimulatedPurchaseRequest", QJsonDocument(request).toJson(QJsonDocument::Compact),
         [this, productId](const QString& json) { Finish(ReadReply(productId, json)); },
-        [this, productId](const BackendFailure&) { Finish({productId, PurchaseReport::kStoreUnavailable}); });
+        [this, productId](const BackendFailure&) {
+            Finish({productId, PurchaseReport::kStoreUnavailable});
+        });
 }
 
 void Store::Finish(const PurchaseReport& report) {

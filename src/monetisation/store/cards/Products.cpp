@@ -102,7 +102,8 @@ void Products::SendBuyRequest(const QString& shortCode, int quantity) {
                 return ReportRefusedPurchase(response);
             CUser::SetCoins(CUser::COINS - static_cast<int>(response.CurrencyConsumed().value_or(0)));
             CoinsBar::UpdateAllTextCoins();
-            RefreshAccountThen([boughtItems = BoughtShortCodes(response)] { OnSuccessPurchaseVirtualGoods(boughtItems); });
+            RefreshAccountThen(
+                [boughtItems = BoughtShortCodes(response)] { OnSuccessPurchaseVirtualGoods(boughtItems); });
         });
 }
 
@@ -113,7 +114,8 @@ void Products::PurchaseWithMoney(const QString& productID, const MoneyHandler& o
         .On(OnPurchaseNotRefreshed);
 
     const auto onPaid = [this](const platform::PurchaseReport& report) {
-        RefreshAccountThen([report] { OnSuccessPurchaseWithMoney(report.productId, QString::number(report.coinsAdded)); });
+        RefreshAccountThen(
+            [report] { OnSuccessPurchaseWithMoney(report.productId, QString::number(report.coinsAdded)); });
     };
     const auto onNotPaid = [](const platform::PurchaseReport& report) {
         UI_Root::Current()->ClosePopUpLoading();

@@ -64,7 +64,8 @@ void Products_Avatar::OnBought(const QStringList& boughtItems) {
     if (UI_Root::IsMainMenuScene())
         Dialogs::Confirm(kSuccessId, thanks, Lang::_L("PURCHASE_SUCCESS_AVATAR_SCENE_MENU"), {this, &GoToProfileMenu});
     else
-        Dialogs::Show(kSuccessId, {Lang::_L("PURCHASE_SUCCESS_AVATAR_SCENE_TABLE"), thanks, Lang::_L("CLOSE"), nullptr});
+        Dialogs::Show(kSuccessId,
+                      {Lang::_L("PURCHASE_SUCCESS_AVATAR_SCENE_TABLE"), thanks, Lang::_L("CLOSE"), nullptr});
 }
 
 void Products_Avatar::ActiveProducts(const QString& value) {
