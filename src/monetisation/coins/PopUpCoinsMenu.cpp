@@ -6,6 +6,10 @@
 #include "monetisation/analytics/HandleAnalytics.h"
 #include "monetisation/coins/CoinPacks.h"
 #include "monetisation/store/Purchases.h"
+#include "rules/GameManagerSolitaire.h"
+#include "rules/powerups/HandleMagnetic.h"
+#include "rules/powerups/ShuffleMode.h"
+#include "table/input/InputGame.h"
 
 void PopUpCoinsMenu::ShowPopUp(const std::any& data, bool launchException) {
     precState = data.has_value() ? std::any_cast<PREC_STATE>(data) : PREC_STATE::PREC_STATE_NULL;
@@ -72,4 +76,14 @@ void PopUpCoinsMenu::PressBtClose() {
         uiRoot->ClosePopUpCoins();
 }
 
-void PopUpCoinsMenu::PrecStateOnClose() const {}
+void PopUpCoinsMenu::PrecStateOnClose() const {
+    const GameManagerSolitaire* game = GameManagerSolitaire::instance;
+    if (!game || precState == PREC_STATE::PREC_STATE_NULL)
+        return;
+    // The offer left the table switched off, and the request below may end without another one.
+    InputGame::ENABLE_INPUT_GAME = true;
+    if (precState == PREC_STATE::SHUFFLE)
+        game->shuffleMode->ButtonShuffle();
+    else
+        game->handleMagnetic->MagneticActivationBt();
+}

@@ -1,0 +1,6 @@
+// The shuffle offer that also sells for coins.
+import Rendello
+
+PopUpPurchaseShuffleLayout {
+    isMultiPurchase: true
+}
