@@ -46,7 +46,8 @@ function(rendello_add_qml_library target)
     endforeach()
 
     qt_add_library(${target} STATIC ${sources})
-    set_target_properties(${target} PROPERTIES AUTOMOC ON QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOMOC_EXECUTABLE ${QUICK_MOC}
+        QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC Qt6::Quick)
 

@@ -19,6 +19,10 @@ if(CCACHE)
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
+get_target_property(moc Qt6::moc LOCATION)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/quick-moc.in quick-moc @ONLY)
+set(QUICK_MOC ${PROJECT_BINARY_DIR}/quick-moc)
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
