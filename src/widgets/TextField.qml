@@ -8,6 +8,7 @@ T.TextField {
     id: control
 
     property string glyph
+    property alias faceColor: face.color
 
     Ground.paint: face.color
     Layout.fillWidth: true

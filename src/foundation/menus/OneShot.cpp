@@ -19,6 +19,10 @@ PendingRequest::~PendingRequest() {
         root->ClosePopUpLoading();
 }
 
+void PendingRequest::CancelAll(const QObject& owner) {
+    qDeleteAll(owner.findChildren<PendingRequest*>(Qt::FindDirectChildrenOnly));
+}
+
 void PendingRequest::Identify(const void* event) {
     if (firstEvent)
         return;

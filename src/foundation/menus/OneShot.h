@@ -20,6 +20,9 @@ public:
     PendingRequest(QObject* owner, Waiting waiting);
     ~PendingRequest() override;
 
+    /// Ends every wait of `owner` without an outcome, for a screen that is left before its answer has come.
+    static void CancelAll(const QObject& owner);
+
     /// A request is known by the first event it listens to.
     void Identify(const void* event);
 

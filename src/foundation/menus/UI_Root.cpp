@@ -17,6 +17,7 @@
 namespace {
 
 constexpr auto kSpinnerId = "popUpMinimalLoading";
+constexpr auto kCloseSpinner = "DeferredClosePopUpMinimalLoading";
 /// Keeps the spinner from flashing when the answer is quick.
 constexpr double kSpinnerCloseDelay = 0.2;
 
@@ -93,12 +94,14 @@ void UI_Root::CreateToastNotify(AnchorPresets anchor, int offsetY, float autoClo
 }
 
 void UI_Root::CreatePopUpMinimalLoading() {
+    // A request that follows straight on another keeps the spinner.
+    CancelInvoke(kCloseSpinner);
     if (const Menu* spinner = GetMenu(kSpinnerId); !spinner || spinner->IsClosing())
         CreatePopUp(TemplatePopUpMinimalLoading, kSpinnerId);
 }
 
 void UI_Root::ClosePopUpMinimalLoading() {
-    Invoke("DeferredClosePopUpMinimalLoading", kSpinnerCloseDelay, [] { Dialogs::Close(kSpinnerId); });
+    Invoke(kCloseSpinner, kSpinnerCloseDelay, [] { Dialogs::Close(kSpinnerId); });
 }
 
 void UI_Root::OpenPopUpLoading(const DataPopUpLoading& data, bool launchException) {

@@ -22,6 +22,7 @@
 #include "monetisation/coins/CoinsBar.h"
 #include "monetisation/promotions/BannerAutopromoManager.h"
 #include "platform/Services.h"
+#include "social/matches/MultiSelectionMenu.h"
 #include "themes/picker/skins/SelectScreenTheme.h"
 #include "themes/style/HandleStyleTable.h"
 #include "themes/style/HandleStyleUI.h"
@@ -70,6 +71,7 @@ void UI_RootMainMenu::Awake() {
     instance = this;
     bannerManager = engine::Create<BannerAutopromoManager>("Promotions", this);
     CreateReferences();
+    MultiSelectionMenu::AttachToChannel();
     currentMenu = static_cast<Menu*>(startMenu);
     // Whether a server message may interrupt is for Start to say, once it knows where the player is going.
     const QScopedValueRollback quiet(CGlobals::SHOW_POP_MESSAGE, false);
