@@ -1,15 +1,41 @@
+// The end of a won single game: the score, and the coins, which a video may multiply. The next game follows by itself.
 #pragma once
 
-#include "foundation/menus/PopUp.h"
+#include "modes/results/ResultPopUp.h"
+#include "monetisation/coins/CoinsBar.h"
 
-/// The dialog after a won single game.
-class PopUpEndGameSingle : public PopUp {
+class PopUpEndGameSingle : public ResultPopUp {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    void AfterOnUserVideoReward() {}
+    using ResultPopUp::ResultPopUp;
+
+    Q_INVOKABLE void PressGetCoins();
+    Q_INVOKABLE void PressMultiplierCoins();
+    /// For the table's root, once the video's reward is earned.
+    void AfterOnUserVideoReward();
+    void SetButtonsInteractable(bool interactable);
 
     ui::Button btGetCoins{this, "btGetCoins"};
     ui::Button btMultiCoins{this, "btMultiCoins"};
+
+protected:
+    void HandleDataRuntime() override;
+
+private:
+    void ShowButtons();
+    void StartAnimWinCoin(bool doubleCoins);
+    void SpawnCoins(bool doubleCoins);
+    void PressBtOkNewGame();
+
+    bool isCollected = false;
+
+    ui::Text title{this, "title"};
+    ui::Text scoreLabel{this, "scoreLabel"};
+    ui::Text textPoints{this, "textPoints"};
+    ui::Text timeLabel{this, "timeLabel"};
+    ui::Text textBonusTime{this, "textBonusTime"};
+    ui::Text textGainCoins{this, "textGainCoins"};
+    ui::Child<CoinsBar> coinsBar{this, "coinsBar"};
 };
