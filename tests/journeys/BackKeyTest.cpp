@@ -2,6 +2,7 @@
 #include "foundation/menus/Menu.h"
 #include "social/profile/CountriesMenu.h"
 #include "support/SignedInGame.h"
+#include "support/TablePlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,25 @@ TEST_F(BackKey, LeadsFromEachMenuToItsParent) {
         {root.infoMenu, "BurgerMenu"},
     });
     EXPECT_EQ(Back(), "StartMenu");
+}
+
+TEST_F(BackKey, AtTheTableLeadsThroughTheSideMenuToTheGameAndThenOut) {
+    test::TablePlayer player(game);
+    player.Open();
+    game.Click("TopMenu/menuButton");
+    const UI_Root& root = game.Root();
+    for (const SceneMenuBase* menu : std::initializer_list<const SceneMenuBase*>{
+             &root.optionsMenu, &root.themesMenu, &root.storeMenu, &root.otherGamesMenu, &root.contactUsMenu,
+             &root.faqMenu, &root.infoMenu})
+        ExpectRoutes({{*menu, "BurgerMenu"}});
+
+    EXPECT_EQ(Back(), "");
+    EXPECT_TRUE(player.Table().AcceptsInput());
+    Back();
+    game.Click("PopUpExitTable/btYes");
+    game.WaitForScene("mainMenu");
+    Back();
+    EXPECT_TRUE(game.Shows("CloseApp"));
 }
 
 TEST_F(BackKey, DoesNotLeaveAnUnsavedCountryBehind) {
