@@ -1,0 +1,278 @@
+#include "support/Soak.h"
+
+#include "backend/CS.h"
+#include "engine/Runtime.h"
+#include "engine/Scenes.h"
+#include "engine/Screen.h"
+#include "engine/Window.h"
+#include "foundation/CUser.h"
+#include "foundation/TableGate.h"
+#include "rules/Suggestion.h"
+#include "support/Installation.h"
+#include "support/ServerProbe.h"
+#include "support/SignedInGame.h"
+#include "support/TablePlayer.h"
+#include "support/Widgets.h"
+#include "table/cards/CCard.h"
+#include "table/cards/Navigation.h"
+#include "table/layout/CSetLayoutSolitaire.h"
+
+#include <gmock/gmock.h>
+
+#include <iostream>
+
+namespace test {
+namespace {
+
+constexpr int kActionsPerStart = 700;
+constexpr int kActionsBetweenChecks = 100;
+constexpr int kTriesToGetHome = 300;
+
+template <class T>
+T AnyOf(const QList<T>& choices, QRandomGenerator& random) {
+    return choices.at(random.bounded(static_cast<int>(choices.size())));
+}
+
+class Monkey {
+public:
+    Monkey(Game& game, quint32 seed, bool narrate) : game(game), random(seed), narrate(narrate) {}
+
+    void Play(int actions) {
+        for (int action = 1; action <= actions && !testing::Test::HasFailure(); ++action) {
+            Act();
+            // Mostly in the middle of what the last action began.
+            game.Step(random.bounded(OneIn(40) ? 600 : 30));
+            if (action % kActionsBetweenChecks == 0)
+                Check();
+        }
+    }
+
+private:
+    bool OneIn(int chances) { return random.bounded(chances) == 0; }
+
+    void Say(const QString& text) const {
+        if (narrate)
+            std::cout << text.toStdString() << std::endl;
+    }
+
+    static bool IsAtTable() { return engine::ActiveScene() == Constants::TABLE_SCENE; }
+    static bool IsTableOpen() { return IsAtTable() && TablePlayer::Table().AcceptsInput(); }
+
+    void Act() {
+        const int roll = random.bounded(100);
+        if (roll < 60 && IsTableOpen())
+            TouchCards();
+        else if (roll < 78)
+            ClickSomething();
+        else if (roll < 84)
+            GoBack();
+        else if (roll < 87)
+            TypeSomething();
+        else if (roll < 93)
+            TouchAnywhere();
+        else if (roll < 97)
+            HandleDevice();
+        else
+            ChangeServer();
+    }
+
+    QPointF AnyPoint() {
+        const QSize size = engine::Screen::Current().Size();
+        return {random.bounded(size.width() * 1.0), random.bounded(size.height() * 1.0)};
+    }
+
+    /// The widgets of a class that a click would reach, after scrolling if need be.
+    QList<QQuickItem*> Reachable(const char* className) const {
+        QQuickItem& stage = game.Runtime().MainWindow().Stage();
+        QList<QQuickItem*> found = VisibleItems(stage);
+        found.removeIf([&](QQuickItem* item) {
+            if (!item->inherits(className) || !item->isEnabled())
+                return true;
+            ScrollIntoView(*item);
+            return PressTarget(stage, item->mapToScene(item->boundingRect().center())) != item;
+        });
+        return found;
+    }
+
+    void Click(QQuickItem& item) {
+        Say("click " + Describe(item));
+        ScrollIntoView(item);
+        const QPointF point = item.mapToItem(&game.Runtime().MainWindow().Stage(), item.boundingRect().center());
+        for (int clicks = OneIn(12) ? 2 : 1; clicks > 0; --clicks)
+            game.Tap(point);
+    }
+
+    void ClickSomething() {
+        // Quitting would end the run, and the game is at the table far too seldom unless it is helped there.
+        if (game.CanClick("CloseApp/btNo"))
+            return Click(game.Item("CloseApp/btNo"));
+        if (OneIn(4) && game.CanClick("StartMenu/btPlay"))
+            return Click(game.Item("StartMenu/btPlay"));
+        if (const QList<QQuickItem*> buttons = Reachable("QQuickAbstractButton"); !buttons.isEmpty())
+            Click(*AnyOf(buttons, random));
+    }
+
+    void GoBack() {
+        Say("back");
+        game.Back(0);
+    }
+
+    void TypeSomething() {
+        const QList<QQuickItem*> fields = Reachable("QQuickTextInput") + Reachable("QQuickTextEdit");
+        if (fields.isEmpty())
+            return ClickSomething();
+        Click(*AnyOf(fields, random));
+        const QStringList texts{"Ann",
+                                "a",
+                                " ",
+                                "ann@example.org",
+                                "<b>Zoë</b> 🂡",
+                                "'; DROP TABLE players",
+                                "\"\\|[%n]",
+                                "../../etc",
+                                QString(300, 'w')};
+        QKeyEvent typing(QEvent::KeyPress, Qt::Key_unknown, {}, AnyOf(texts, random));
+        QCoreApplication::sendEvent(&game.Runtime().MainWindow(), &typing);
+        if (OneIn(3))
+            game.PressKey(Qt::Key_Return);
+    }
+
+    void TouchAnywhere() {
+        if (game.Shows("CloseApp"))
+            return ClickSomething();
+        Say("touch anywhere");
+        const QPointF point = AnyPoint();
+        if (OneIn(3))
+            game.Tap(point);
+        else if (OneIn(2))
+            game.Wheel(point, random.bounded(-5, 6));
+        else
+            game.Drag(point, AnyPoint());
+    }
+
+    void TouchCards() {
+        // Now and then a long stretch of sensible play, so that games are won too.
+        const int touches = OneIn(12) ? 150 : 1;
+        Say(QString("touch cards %1 times").arg(touches));
+        for (int touch = 0; touch < touches && IsTableOpen(); ++touch) {
+            if (touches == 1 && OneIn(2))
+                return DragAnyCard();
+            FollowHint();
+            if (touches > 1)
+                game.Wait(0.6);
+        }
+    }
+
+    void DragAnyCard() {
+        const CCard* card = AnyOf(TablePlayer::Table().layoutTable->cardsList, random);
+        game.Drag(TablePlayer::PointOnCard(card->cardName), AnyPoint(), random.bounded(0.3), 1 + random.bounded(8));
+    }
+
+    void FollowHint() {
+        const auto hints = TablePlayer::Table().handleSuggestion->PossibleMoves();
+        if (hints.isEmpty() || OneIn(6))
+            return game.Tap(TablePlayer::PointOnPlace(Navigation::DECK));
+        const auto hint = AnyOf(hints, random);
+        const QPointF from = TablePlayer::PointOnCard(hint.cards.first()->cardName);
+        if (OneIn(2))
+            game.Tap(from);
+        else
+            game.Drag(from, TablePlayer::PointOnPlace(hint.idTo));
+    }
+
+    void HandleDevice() {
+        if (OneIn(3)) {
+            Say("focus");
+            game.SetFocus(false);
+            game.SetFocus(true);
+        } else if (OneIn(20)) {
+            Say("a day passes");
+            game.SkipCalendar(24 * 3600);
+        } else {
+            Say("turn");
+            game.Turn(0);
+        }
+    }
+
+    void ChangeServer() {
+        const int roll = random.bounded(12);
+        Say(QString("server %1").arg(roll));
+        if (roll == 0)
+            game.Backend().Slow(random.bounded(8.0));
+        else if (roll == 1)
+            game.Backend().Silent();
+        else if (roll == 2)
+            game.Backend().Gone();
+        else if (roll == 3)
+            game.Backend().DropChannel();
+        else
+            game.Backend().Restore();
+    }
+
+    void Check() {
+        Say("check");
+        game.Backend().Restore();
+        CheckCards();
+        GetHome();
+        CheckBalances();
+    }
+
+    void CheckCards() {
+        const auto isOpenOrCovered = [] { return !IsAtTable() || IsTableOpen() || TableGate::IsCovered(); };
+        game.WaitUntil("the table to come back", isOpenOrCovered, 120);
+        game.Wait(3);
+        if (!IsTableOpen())
+            return;
+        EXPECT_THAT(TablePlayer::Problems(), testing::IsEmpty()) << TablePlayer::Position().toStdString();
+    }
+
+    void GetHome() {
+        for (int tries = 0; !game.CanClick("StartMenu/btPlay") || TableGate::IsHeld(TableGate::Hold::Dialog); ++tries) {
+            if (tries == kTriesToGetHome)
+                throw std::runtime_error("no way out of: " + game.Texts().join(" | ").toStdString());
+            if (TableGate::IsBackKeyFree() && !OneIn(3))
+                GoBack();
+            else
+                ClickSomething();
+            game.Wait(Driver::kSettleSeconds);
+        }
+    }
+
+    void CheckBalances() {
+        // Long enough for the calls that a silent server swallowed to time out.
+        game.Wait(20);
+        if (!CS::Online())
+            return;
+        SignedInGame::Root().UpdateAndParseUserDetails(false);
+        game.Wait(1);
+        ServerProbe server = ServerProbe::InGame(CUser::USERID);
+        EXPECT_EQ(CUser::COINS, server.Coins());
+        EXPECT_EQ(CUser::PIGGY_BANK, server.Piggy());
+        // A windfall now and then opens the stakes and the store.
+        if (OneIn(4))
+            server.SetCoins(random.bounded(20000));
+    }
+
+    Game& game;
+    QRandomGenerator random;
+    bool narrate;
+};
+
+} // namespace
+
+void Soak(quint32 seed, int actions, bool narrate) {
+    QRandomGenerator random(seed);
+    Installation device(
+        {.screen = AnyOf<QSize>({{450, 800}, {1024, 768}, {360, 800}, {1280, 720}}, random),
+         .locale = AnyOf<QString>({"en_US", "de_DE", "it_IT", "fr_FR", "es_ES", "pt_BR"}, random),
+         .seed = seed,
+         .settings = {{"appleSignIn", true}, {"server", QJsonObject{{"cheatingCombo", seed % 3 == 0}}}}});
+    for (; actions > 0; actions -= kActionsPerStart) {
+        const quint32 startSeed = random.generate();
+        device.Run([&](Game& game) { Monkey(game, startSeed, narrate).Play(std::min(actions, kActionsPerStart)); });
+        // The calendar may have been moved on during the run, and must not go back.
+        device.setup.date = device.setup.date.addDays(10);
+    }
+}
+
+} // namespace test
