@@ -1,6 +1,7 @@
 #include "gallery/Gallery.h"
 #include "modes/start/StartMenu.h"
 #include "support/SignedInGame.h"
+#include "support/TablePlayer.h"
 #include "themes/style/HandleStyleUI.h"
 
 GALLERY_PAGE(home) {
@@ -72,4 +73,18 @@ GALLERY_PAGE(help) {
     game.Open(game.Root().faqMenu);
     game.Click("FaqMenu/moves");
     gallery.Shoot(game, "help-faq");
+}
+
+GALLERY_PAGE(side_menu_at_table) {
+    test::SignedInGame game(gallery.setup);
+    HandleStyleUI::instance->ApplyStyle(HandleStyleUI::DARK);
+    test::TablePlayer(game).Open();
+    gallery.Shoot(game, "side-bar");
+    game.Click("menuButton");
+    gallery.Shoot(game, "side-menu");
+    game.Click("containerOptions");
+    gallery.Shoot(game, "side-options");
+    game.Back();
+    game.Click("containerThemes");
+    gallery.Shoot(game, "side-themes");
 }

@@ -82,9 +82,9 @@ TEST_F(Menus, EachSwitchIsStoredAndSent) {
                     {"sliderRotation", "lockRotation", "true", "lockRotation", "true"}};
     game.Backend().ForgetSent();
     game.Click("btOptions");
-    game.Click("toggleFast");
-    EXPECT_EQ(CSetLayout::GLOBAL_ANIMATION_SPEED, 0.45F);
-    EXPECT_EQ(engine::Prefs().GetInt("speedAnim"), 2);
+    game.Click("toggleSlow");
+    EXPECT_EQ(CSetLayout::GLOBAL_ANIMATION_SPEED, 0.75F);
+    EXPECT_EQ(engine::Prefs().GetInt("speedAnim", -1), 0);
     EXPECT_TRUE(game.Backend().Sent("ChangeUserDetailsRequest").isEmpty());
 
     for (const auto& each : switches) {

@@ -4,10 +4,10 @@ import Rendello.Widgets
 
 IconButton {
     y: (Theme.barHeight - height) / 2
-    color: Theme.alpha(Theme.light, 0.16)
+    color: Theme.mix(Theme.topBar, Theme.light, 0.14)
+    lip: 0
     topInset: 3
     bottomInset: 3
     leftInset: 3
     rightInset: 3
-    glyphColor: Theme.light
 }

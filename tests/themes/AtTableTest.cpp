@@ -1,0 +1,145 @@
+// The side menu, the themes and the options over a running game.
+#include "engine/Preferences.h"
+#include "engine/world/SpriteRenderer.h"
+#include "foundation/Sound.h"
+#include "foundation/TableGate.h"
+#include "support/Installation.h"
+#include "support/SignedInGame.h"
+#include "support/TablePlayer.h"
+#include "table/cards/CCard.h"
+#include "table/layout/CSetLayoutSolitaire.h"
+#include "table/layout/TextMeshTable.h"
+#include "themes/style/HandleStyleTable.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::TablePlayer;
+
+CSetLayoutSolitaire& Layout() {
+    return *TablePlayer::Table().layoutTable;
+}
+
+bool TableShows(const QString& picture) {
+    return std::ranges::any_of(engine::FindAll<world::SpriteRenderer>(),
+                               [&](const auto* drawn) { return drawn->GetSprite().Name() == picture; });
+}
+
+QColor FeltColor(test::Driver& game) {
+    const QImage screen = game.Picture();
+    return screen.pixelColor(screen.width() / 2, screen.height() * 3 / 4);
+}
+
+/// Opens an entry of the side menu, clicks through it, and goes back to the cards.
+void Visit(test::Driver& game, const QString& entry, const QStringList& clicks) {
+    for (const QString& path : QStringList{"menuButton", entry} + clicks)
+        game.Click(path);
+    if (test::CurrentMenuId() != "BurgerMenu")
+        game.Back();
+    game.Click("BurgerMenu/btClose", 1);
+}
+
+const QStringList kBlueTheme{"btCards", "back9", "front4", "btTable", "color1", "btPattern", "tablePattern3"};
+
+void ExpectBlueTheme(test::Driver& game) {
+    for (const char* picture : {"LocalCards/Rear/back_9", "LocalCards/Atlas/cards_4", "Pattern/pattern_3", "Seed/Cuori_White"})
+        EXPECT_TRUE(TableShows(picture)) << picture;
+    EXPECT_NEAR(FeltColor(game).hue(), QColor("#1E6FB5").hue(), 10);
+}
+
+TEST(AtTable, AStagedThemeIsDeclinedThenAppliedAndKeptOverARestart) {
+    test::Installation device;
+    device.Run([](test::Game& game) {
+        test::ReachStartMenu(game);
+        TablePlayer player(game);
+        player.Open({.deal = test::kQuickDeal});
+        player.TapStock();
+        const QString position = TablePlayer::Position();
+
+        Visit(game, "containerThemes", kBlueTheme + QStringList{"backButton", "PopUpSaveChange/btNo"});
+        EXPECT_TRUE(TableShows("LocalCards/Rear/back_0"));
+        EXPECT_NEAR(FeltColor(game).hue(), DataStyleTable::kClassicGreen.toHsv().hue(), 10);
+
+        Visit(game, "containerThemes", kBlueTheme + QStringList{"backButton", "PopUpSaveChange/btYes"});
+        ExpectBlueTheme(game);
+        EXPECT_EQ(TablePlayer::Position(), position);
+        player.TapStock();
+        EXPECT_NE(TablePlayer::Position(), position);
+    });
+    device.Run([](test::Game& game) {
+        test::ReachStartMenu(game);
+        TablePlayer(game).Open();
+        ExpectBlueTheme(game);
+    });
+}
+
+class AtRunningTable : public testing::Test {
+protected:
+    test::SignedInGame game;
+    TablePlayer player{game};
+};
+
+TEST_F(AtRunningTable, ATrackTakesOverAtOnceAndItsFadeOutlivesTheTab) {
+    player.Open();
+    Visit(game, "containerThemes", {"btMusic", "track2", "btCards"});
+    game.Wait(0.5);
+    const engine::AudioSource& source = *Sound::Main().audioSource;
+    EXPECT_TRUE(source.IsPlaying() && source.Loops());
+    EXPECT_FLOAT_EQ(source.Volume(), 0.35F * 0.8F);
+    EXPECT_EQ(engine::Prefs().GetInt("indexMusicTrack"), 2);
+}
+
+TEST_F(AtRunningTable, EveryOptionTakesEffect) {
+    player.Open({.deal = test::kQuickDeal});
+    for (const auto& [slider, counter] : {std::pair("sliderShowTime", &CSetLayoutSolitaire::textMeshTime),
+                                          {"sliderShowScore", &CSetLayoutSolitaire::textMeshPoints},
+                                          {"sliderShowMossa", &CSetLayoutSolitaire::textMeshMove}}) {
+        EXPECT_TRUE((Layout().*counter)->IsActiveInHierarchy()) << slider;
+        Visit(game, "containerOptions", {slider});
+        EXPECT_FALSE((Layout().*counter)->IsActiveInHierarchy()) << slider;
+    }
+
+    const double foundationX = TablePlayer::PointOnPlace("cuori").x();
+    Visit(game, "containerOptions", {"sliderLeftHand", "sliderSounds", "sliderRotation"});
+    EXPECT_GT(std::abs(TablePlayer::PointOnPlace("cuori").x() - foundationX), 50);
+
+    const auto soundsBefore = game.SoundsPlayed().size();
+    player.TapStock();
+    EXPECT_EQ(game.SoundsPlayed().size(), soundsBefore);
+
+    game.Turn(2);
+    EXPECT_EQ(Layout().getCurrentOrientation(), CSetLayout::ORIENTATION::PORTRAIT);
+    Visit(game, "containerOptions", {"sliderRotation"});
+    EXPECT_NE(Layout().getCurrentOrientation(), CSetLayout::ORIENTATION::PORTRAIT);
+    player.TapStock();
+    EXPECT_EQ(TablePlayer::Problems(), QStringList());
+}
+
+TEST_F(AtRunningTable, VegasOffersNeitherThemesNorCountersNorALanguage) {
+    player.Open({.type = ZR::TypeGame::VEGAS, .deal = test::kQuickDeal});
+    game.Click("menuButton");
+    EXPECT_FALSE(game.Shows("containerThemes"));
+    game.Click("containerOptions");
+    EXPECT_FALSE(game.Shows("sliderCards") || game.Shows("sliderShowTime") || game.IsEnabled("buttonLanguage"));
+    game.Back();
+    game.Back();
+    EXPECT_TRUE(game.Shows("goBackgroundVegas"));
+    EXPECT_TRUE(game.CanClick("menuButton"));
+}
+
+TEST_F(AtRunningTable, TheSideMenuOpenedAtTheFirstChanceHoldsTheTableUntilItCloses) {
+    player.Load({.deal = test::kQuickDeal});
+    game.WaitUntil("the deal", [] { return TableGate::IsHeld(TableGate::Hold::Deal); });
+    game.WaitUntil("the menu button", [&] { return game.CanClick("menuButton"); });
+    game.Click("menuButton", 6);
+    const QString position = TablePlayer::Position();
+    EXPECT_FALSE(TableGate::IsTableFree());
+
+    game.Click("BurgerMenu/btClose");
+    player.TapStock();
+    EXPECT_NE(TablePlayer::Position(), position);
+    EXPECT_EQ(TablePlayer::Problems(), QStringList());
+}
+
+} // namespace
