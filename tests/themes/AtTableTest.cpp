@@ -43,7 +43,8 @@ void Visit(test::Driver& game, const QString& entry, const QStringList& clicks) 
 const QStringList kBlueTheme{"btCards", "back9", "front4", "btTable", "color1", "btPattern", "tablePattern3"};
 
 void ExpectBlueTheme(test::Driver& game) {
-    for (const char* picture : {"LocalCards/Rear/back_9", "LocalCards/Atlas/cards_4", "Pattern/pattern_3", "Seed/Cuori_White"})
+    for (const char* picture :
+         {"LocalCards/Rear/back_9", "LocalCards/Atlas/cards_4", "Pattern/pattern_3", "Seed/Cuori_White"})
         EXPECT_TRUE(TableShows(picture)) << picture;
     EXPECT_NEAR(FeltColor(game).hue(), QColor("#1E6FB5").hue(), 10);
 }

@@ -128,8 +128,8 @@ StartMenu {
             id: containerAutopromo
             anchors.horizontalCenter: parent.horizontalCenter
             y: (frame.landscape ? parent.height : shortcuts.y - 12) - height
-            width: Math.min(parent.width, 480)
-            height: children.length === 0 ? 0 : frame.height < 400 ? 72 : 84
+            width: frame.landscape ? textThemes.x + textThemes.width - textStore.x : parent.width
+            height: children.length === 0 ? 0 : frame.landscape || frame.height < 700 ? 72 : 84
         }
         Box {
             id: shortcuts

@@ -9,11 +9,11 @@ TopMenu {
 
     z: Layer.TopBar
 
-    // Sets the buttons off from a bright table.
+    // A shade along the upper edge.
     Box {
         id: goImgRow
         width: parent.width
-        height: Theme.barHeight
+        height: 6
         color: Theme.alpha(Theme.shade, 0.12)
         endColor: "transparent"
     }
