@@ -41,7 +41,8 @@ Item {
         Item {
             id: titlePlace
             anchors.fill: parent
-            anchors.leftMargin: anchors.rightMargin
+            // Centred on the strip, unless that leaves too little of it.
+            anchors.leftMargin: strip.width - 2 * anchors.rightMargin >= 160 ? anchors.rightMargin : Theme.barHeight
             anchors.rightMargin: Theme.barHeight + Theme.gap + (frame.accessoryBelow ? 0 : accessoryPlace.width)
         }
         Item {

@@ -3,6 +3,7 @@
 #include "modes/daily/DayChallengeMenu.h"
 #include "support/BackendTap.h"
 #include "support/ServerProbe.h"
+#include "support/Shopping.h"
 #include "support/SignedInGame.h"
 #include "support/TablePlayer.h"
 #include "table/DataSeq.h"
@@ -104,11 +105,7 @@ TEST_F(DailyChallenge, ThreeLossesLockTheCalendarAndAVideoUnlocksIt) {
 
     game.Click("DayChallengeMenu/btPlay", 1);
     game.Click("PopUpCountdown/btYes");
-    game.WaitUntil("the unlocked dialog", [this] {
-        if (game.Shows("AdvertSheet/btClose") && !game.Backend().Sent("RESET_TIMER_DAY_CHALLENGE").isEmpty())
-            game.Click("AdvertSheet/btClose");
-        return game.Shows("resetTimerSuccess") && !game.Shows("AdvertSheet");
-    });
+    test::WatchVideo(game);
     game.Wait(1);
     game.Click("resetTimerSuccess/btOk", 0);
     game.WaitForScene("table");

@@ -3,10 +3,10 @@
 #include "foundation/Lang.h"
 #include "foundation/menus/Dialogs.h"
 #include "foundation/records/DataPopUpEndGame.h"
-#include "modes/results/PopUpEndGameSingle.h"
 #include "monetisation/adverts/HandleAds.h"
 #include "rules/UI_RootTableMenu.h"
 #include "support/BackendTap.h"
+#include "support/Shopping.h"
 #include "support/SignedInGame.h"
 #include "support/TablePlayer.h"
 #include "table/DataSeq.h"
@@ -75,14 +75,14 @@ TEST_F(Results, AWatchedVideoPaysTheMultipleOnce) {
     Constants::COINS_MULTIPLIER = "3";
     Show({.coinsGain = 40});
     EXPECT_TRUE(game.Texts("btMultiCoins").contains("120"));
-    auto* popUp = UI_Root::GetMenu<PopUpEndGameSingle>("popUpEndGameSingle");
-    popUp->AfterOnUserVideoReward();
-    game.Wait(2.5);
-    popUp->AfterOnUserVideoReward();
-    popUp->SetButtonsInteractable(true);
+    game.Click("btMultiCoins");
+    test::WatchVideo(game);
     EXPECT_FALSE(game.IsEnabled("btGetCoins"));
-    game.Wait(5);
+    game.WaitUntilGone("PopUpEndGameSingle");
     EXPECT_EQ(CUser::PIGGY_BANK, 120);
+    const QList<QJsonObject> prompts = game.Backend().Sent("AD_PROMPT");
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_EQ(prompts[0]["OPT_IN"].toInt(), 1);
 }
 
 TEST_F(Results, VegasCollectsBeforeItLeavesUnlessNothingWasWon) {

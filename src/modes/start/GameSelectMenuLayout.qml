@@ -43,7 +43,7 @@ GameSelectMenu {
                 size: Theme.title
                 bold: true
                 centered: entry.upright
-                wrap: text.includes(" ")
+                wrapMode: Text.WordWrap
                 fit: true
             }
             Icon {
@@ -131,7 +131,7 @@ GameSelectMenu {
                                 height: cards.height
                                 size: frame.landscape ? Theme.title : Theme.display
                                 bold: true
-                                wrap: text.includes(" ")
+                                wrapMode: Text.WordWrap
                                 fit: true
                             }
                         }
