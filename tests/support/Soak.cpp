@@ -25,7 +25,7 @@ namespace test {
 namespace {
 
 constexpr int kActionsPerStart = 700;
-constexpr int kActionsBetweenChecks = 100;
+constexpr int kActionsBetweenChecks = 70;
 constexpr int kTriesToGetHome = 300;
 
 template <class T>
@@ -60,7 +60,7 @@ private:
 
     void Act() {
         const int roll = random.bounded(100);
-        if (roll < 60 && IsTableOpen())
+        if (IsTableOpen() && !OneIn(4))
             TouchCards();
         else if (roll < 78)
             ClickSomething();
@@ -103,11 +103,9 @@ private:
     }
 
     void ClickSomething() {
-        // Quitting would end the run, and the game is at the table far too seldom unless it is helped there.
+        // Quitting would end the run.
         if (game.CanClick("CloseApp/btNo"))
             return Click(game.Item("CloseApp/btNo"));
-        if (OneIn(4) && game.CanClick("StartMenu/btPlay"))
-            return Click(game.Item("StartMenu/btPlay"));
         if (const QList<QQuickItem*> buttons = Reachable("QQuickAbstractButton"); !buttons.isEmpty())
             Click(*AnyOf(buttons, random));
     }
@@ -215,6 +213,23 @@ private:
         CheckCards();
         GetHome();
         CheckBalances();
+        SetOut();
+    }
+
+    /// Chance alone would seldom get to what lies several clicks deep.
+    void SetOut() {
+        static const QList<QStringList> routes{{},
+                                               {"btPlay", "btSingle"},
+                                               {"btPlay", "btSingle"},
+                                               {"btPlay", "btVegas", "btLow", "btPlay"},
+                                               {"btPlay", "btDay", "btPlay"},
+                                               {"btPlay", "btMulti", "btRandom"},
+                                               {"btProfile"},
+                                               {"btOptions"}};
+        for (const QString& button : AnyOf(routes, random))
+            if (game.CanClick(button))
+                game.Click(button, 1);
+        game.Wait(random.bounded(15));
     }
 
     void CheckCards() {
