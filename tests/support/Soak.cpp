@@ -223,7 +223,7 @@ private:
                                                {"btPlay", "btSingle"},
                                                {"btPlay", "btVegas", "btLow", "btPlay"},
                                                {"btPlay", "btDay", "btPlay"},
-                                               {"btPlay", "btMulti", "btRandom"},
+                                               {"btPlay", "btMulti", "labelRandomOponent"},
                                                {"btProfile"},
                                                {"btOptions"}};
         for (const QString& button : AnyOf(routes, random))
