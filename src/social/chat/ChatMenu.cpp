@@ -38,6 +38,12 @@ void ChatMenu::Start() {
     otherPlayerAvatar.SetSprite(engine::LoadSprite(otherAvatar));
 }
 
+/// The screen underneath has stayed open, so it will not put its own button back.
+void ChatMenu::OnCloseStart() {
+    Menu::OnCloseStart();
+    uiRoot->topMenu->ShowMenuButton(true);
+}
+
 void ChatMenu::SendMessage() {
     StartCoroutine(
         UpdatePosition(kSentDelay, {CUser::DISPLAY_NAME, inputText.GetText(), TimeText(), DataChatRow::OWNER::USER}));

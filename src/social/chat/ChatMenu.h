@@ -34,6 +34,7 @@ public:
 protected:
     void OnEnable() override;
     void Start() override;
+    void OnCloseStart() override;
 
 private:
     engine::Routine UpdatePosition(double delay, DataChatRow row);

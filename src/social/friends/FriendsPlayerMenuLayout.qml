@@ -64,10 +64,18 @@ FriendsPlayerMenu {
                 onClicked: share.ClickOnShareBt()
 
                 contentItem: Item {
+                    Glow {
+                        anchors.centerIn: emblem
+                        width: Math.min(parent.width, parent.height * 1.1)
+                        height: width
+                        visible: frame.landscape
+                        rays: true
+                        color: Theme.alpha(Theme.light, 0.7)
+                    }
                     Row {
                         id: emblem
 
-                        readonly property real size: frame.landscape ? Math.min(88, parent.height * 0.5) : 44
+                        readonly property real size: frame.landscape ? Math.min(112, parent.height * 0.5) : 44
 
                         x: frame.landscape ? (parent.width - width) / 2 : 0
                         y: (parent.height - height - (frame.landscape ? shareText.height : 0)) / 2

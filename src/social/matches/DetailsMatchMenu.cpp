@@ -5,14 +5,14 @@
 #include "foundation/Util.h"
 #include "foundation/menus/OneShot.h"
 #include "foundation/menus/UI_Root.h"
+#include "modes/daily/ChallengeCalendar.h"
+#include "modes/results/PiggyRain.h"
 #include "monetisation/analytics/HandleAnalytics.h"
 #include "social/lists/PlayerPictures.h"
 #include "social/matches/ChallengePlayer.h"
 #include "social/matches/MatchCompleteMenu.h"
 #include "social/matches/MatchResult.h"
 #include "themes/navigation/TopMenu.h"
-
-#include <QLocale>
 
 namespace {
 
@@ -24,10 +24,8 @@ constexpr auto kShowRematchButton = "ActiveButtonMatch";
 
 QString DateText(qint64 millis) {
     const QDate date = Util::ConvertFromEpochDate(millis).date();
-    return QString("%1 %2 %3")
-        .arg(date.day())
-        .arg(Lang::_L(QLocale::c().monthName(date.month()).toUpper()).toUpper())
-        .arg(date.year());
+    const QString month = ChallengeCalendar::getMonthStringFromNumber(date.month());
+    return QString("%1 %2 %3").arg(date.day()).arg(month.toUpper()).arg(date.year());
 }
 
 void ShowCollectError() {
@@ -118,9 +116,11 @@ void DetailsMatchMenu::OnCollected(DataChallenge& match) {
 }
 
 void DetailsMatchMenu::StartAnimWinCoin() {
-    CUser::SetPiggyBank(CUser::PIGGY_BANK + Constants::COINS_MULTIPLAYER.toInt());
-    coinsBar->SetTextCoinsAndPiggy(CUser::COINS, CUser::PIGGY_BANK);
-    ShowPrizeText();
+    PiggyRain rain{.gain = Constants::COINS_MULTIPLAYER.toInt()};
+    rain.showPiggy = [this](int coins) { coinsBar->SetTextPiggy(coins); };
+    rain.coins.onLaunch = [this] { coinsBar->ThrowCoinIntoPiggy(*imgCoins.Item()); };
+    rain.coins.onEnd = [this] { ShowPrizeText(); };
+    rain.Start(*this);
 }
 
 void DetailsMatchMenu::PressBtChallenge() {

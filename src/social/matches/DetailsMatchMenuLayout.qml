@@ -30,6 +30,9 @@ DetailsMatchMenu {
 
     ScreenFrame {
         id: frame
+
+        readonly property bool roomy: height > 700
+
         maxContentWidth: landscape ? 760 : 420
         title: Title { id: title }
         accessory: CoinsBarLayout { id: coinsBar }
@@ -44,7 +47,7 @@ DetailsMatchMenu {
             Section {
                 Layout.preferredWidth: 3
                 padding: 12
-                spacing: frame.landscape ? Theme.gap : Theme.margin
+                spacing: frame.roomy ? Theme.margin : Theme.gap
 
                 Box {
                     id: imgResult
@@ -54,7 +57,7 @@ DetailsMatchMenu {
                     readonly property color colorDrawn: Theme.info
 
                     Layout.fillWidth: true
-                    implicitHeight: frame.landscape ? 48 : 60
+                    implicitHeight: frame.roomy ? 60 : 48
                     radius: 12
                     endColor: Qt.darker(color, 1.25)
 
