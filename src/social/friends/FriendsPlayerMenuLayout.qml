@@ -66,7 +66,7 @@ FriendsPlayerMenu {
                 contentItem: Item {
                     Glow {
                         anchors.centerIn: emblem
-                        width: Math.min(parent.width, parent.height * 1.1)
+                        width: Math.min(parent.width, 2 * emblem.y + emblem.height + 12)
                         height: width
                         visible: frame.landscape
                         rays: true
