@@ -4,6 +4,7 @@
 #include "monetisation/promotions/BannerAutopromo.h"
 #include "monetisation/store/cards/Products_RemoveAds.h"
 #include "support/Shopping.h"
+#include "support/TablePlayer.h"
 
 namespace {
 
@@ -76,4 +77,25 @@ GALLERY_PAGE(promotions) {
             ->Initialize(static_cast<ZR::BannerAutopromoType>(type++), BannerAutopromo::BANNER_POSITION::HOME);
     game.Turn();
     gallery.ShootOnce(game, "promotions");
+}
+
+GALLERY_PAGE(offers) {
+    gallery.setup.settings = {{"remoteConfig", QJsonObject{{"THRESHOLD_OLD_PLAYER", 0}}}};
+    test::SignedInGame game(gallery.setup);
+    test::TablePlayer player(game);
+    player.Open({.deal = test::kLongestPileDeal});
+    player.BuildLongestPile();
+    gallery.Shoot(game, "offers-banner");
+
+    const auto shoot = [&](const QString& name) {
+        game.Wait(1);
+        gallery.Shoot(game, name);
+        game.Click("OfferPanel/btNo");
+    };
+    game.Root().CreatePopUpPurchaseMagnet("magnet");
+    shoot("offers-magnet");
+    game.Root().CreatePopUpPurchaseShuffle("shuffle", false, true);
+    shoot("offers-shuffle");
+    game.Root().CreatePopUpPurchaseShuffle("shuffle", true, false);
+    shoot("offers-shuffle-owned");
 }
