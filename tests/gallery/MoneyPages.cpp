@@ -38,7 +38,7 @@ GALLERY_PAGE(coins) {
     game.Click("btPurchaseCoins");
     gallery.Shoot(game, "coins-packs");
     game.Click("PopUpCoinsMenu/medium");
-    gallery.Shoot(game, "coins-purchase-sheet");
+    gallery.Shoot(game, "coins-purchase");
     test::CancelPayment(game);
 
     game.Click("btPurchasePiggy");

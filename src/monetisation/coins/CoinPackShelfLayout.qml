@@ -27,11 +27,11 @@ CoinPackShelf {
     GridLayout {
         id: grid
 
-        y: 10
+        y: 12
         width: parent.width
         columns: shelf.oneRow ? 10 : 6
         columnSpacing: Theme.gap
-        rowSpacing: 14
+        rowSpacing: Theme.margin
 
         Tile { value: "small"; picture: "Icons/pack_small"; Layout.columnSpan: shelf.oneRow ? 2 : 3 }
         Tile { value: "mistery"; picture: "Icons/pack_mystery"; Layout.columnSpan: shelf.oneRow ? 2 : 3 }
@@ -41,7 +41,7 @@ CoinPackShelf {
             value: "huge"
             picture: "Icons/pack_huge"
 
-            Chip { id: textDiscount; anchors.horizontalCenter: parent.horizontalCenter; y: -10; size: 11; color: Theme.danger }
+            Chip { id: textDiscount; anchors.horizontalCenter: parent.horizontalCenter; y: -12; size: 11; color: Theme.danger }
         }
     }
 }

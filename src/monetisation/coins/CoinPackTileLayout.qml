@@ -18,13 +18,14 @@ CoinPackTile {
 
         anchors.fill: parent
         padding: Theme.gap
+        topPadding: 11
         elevation: 1.5
         onClicked: tile.picked(tile.value)
 
         contentItem: ColumnLayout {
             spacing: 2
 
-            Label { id: title; Layout.fillWidth: true; Layout.preferredHeight: 30; size: Theme.caption; bold: true; centered: true; wrap: true; fit: true }
+            Label { id: title; Layout.fillWidth: true; Layout.preferredHeight: 30; Layout.leftMargin: -4; Layout.rightMargin: -4; size: Theme.caption; bold: true; centered: true; fit: true; wrapMode: Text.WordWrap; minimumPixelSize: 9 }
             Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true

@@ -33,7 +33,7 @@ PopUpSpecialOffer {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: Display.landscape ? 0 : Math.max(0, buyButton.anchoredPosition.y)
         width: Display.landscape ? 920 : 450
-        height: Display.landscape ? 370 : Math.max(750, 0.79 * popUp.height)
+        height: Display.landscape ? Math.max(370, 0.64 * popUp.height) : Math.max(750, 0.79 * popUp.height)
         columns: 1
         Ground.paint: Theme.backdropTop
 

@@ -13,7 +13,7 @@ namespace {
 
 using Type = ZR::BannerAutopromoType;
 
-constexpr QColor kVarenzoBlue{0x23, 0x2C, 0x5E};
+constexpr QColor kVarenzoCream{0xF6, 0xEB, 0xD2};
 /// Long enough for the Vegas loading screen to cover the change of menus.
 constexpr double kVegasDelay = 0.4;
 
@@ -103,7 +103,7 @@ void BannerAutopromo::Initialize(ZR::BannerAutopromoType type, BANNER_POSITION p
     position = place;
     picture.SetSprite(engine::LoadSprite("Promotions/" + ZR::ToString(type).toLower()));
     if (type == Type::VARENZO)
-        button.SetColor(kVarenzoBlue);
+        button.SetColor(kVarenzoCream);
     WriteTexts();
 }
 

@@ -15,6 +15,11 @@ Products_Coins {
             Paragraph { id: subTitle; muted: true }
         ]
 
-        CoinPackShelfLayout { id: shelf; tileHeight: 216; onPicked: value => card.PressBtCoins(value) }
+        CoinPackShelfLayout {
+            id: shelf
+
+            tileHeight: Math.min(256, oneRow ? card.height - 80 : (card.height - 148) / 2)
+            onPicked: value => card.PressBtCoins(value)
+        }
     }
 }

@@ -6,6 +6,8 @@ import Rendello.Widgets
 Products_RemoveAds {
     id: card
 
+    readonly property real rowHeight: Math.min(128, width > height ? (height - 80) / 2 : (height - 156) / 4)
+
     component RemovalRow: ListRow {
         id: row
 
@@ -14,7 +16,7 @@ Products_RemoveAds {
         property alias price: tag.text
         property alias inCoins: tag.inCoins
 
-        implicitHeight: 100
+        implicitHeight: Math.max(100, card.rowHeight)
 
         Illustration { id: illustration; size: 56 }
         ColumnLayout {
