@@ -10,6 +10,7 @@
 #include "platform/Services.h"
 #include "support/Installation.h"
 #include "support/Shopping.h"
+#include "support/TablePlayer.h"
 
 #include <gmock/gmock.h>
 
@@ -121,6 +122,7 @@ TEST(AdvertPolicy, RequestsGoToTheUnitsOfTheSettings) {
 
 TEST(AdvertPolicy, AnOpenAdvertOutlivesTheSceneAndGivesTheMusicItsVolumeBack) {
     test::SignedInGame game;
+    const test::TablePlayer knowsTheTutorials(game);
     HandleAds::instance->interstitial->LoadInterstitial(false);
     game.Wait(1);
     Sound::Main().audioSource->SetVolume(0.3F);

@@ -21,6 +21,12 @@ void OpenPiggy(Game& game, test::Balance balance) {
     game.Click("btPurchasePiggy");
 }
 
+void BreakPiggy(Game& game, test::Balance balance) {
+    OpenPiggy(game, balance);
+    game.Click("btBreakWithVideo");
+    test::WatchVideo(game);
+}
+
 void ExpectAfterRestart(test::Installation& device, test::Balance balance) {
     device.Run([balance](Game& game) {
         test::ReachStartMenu(game);
@@ -58,9 +64,7 @@ TEST(PiggyBank, StartingAGameAtOnceLosesNothing) {
     test::Installation device;
     device.Run([](Game& game) {
         test::ReachStartMenu(game);
-        OpenPiggy(game, {250, 300});
-        game.Click("btBreakWithVideo");
-        test::WatchVideo(game);
+        BreakPiggy(game, {250, 300});
         game.Wait(1.3);
         engine::LoadScene("table");
         game.Wait(kBreakSeconds);
@@ -74,9 +78,7 @@ TEST(PiggyBank, ClosingTheGameAtOnceLosesNothing) {
     test::Installation device;
     device.Run([](Game& game) {
         test::ReachStartMenu(game);
-        OpenPiggy(game, {250, 300});
-        game.Click("btBreakWithVideo");
-        test::WatchVideo(game);
+        BreakPiggy(game, {250, 300});
     });
     ExpectAfterRestart(device, {550, 0});
 }
