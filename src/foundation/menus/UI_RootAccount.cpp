@@ -24,8 +24,6 @@
 namespace {
 
 constexpr double kConfigurationReplayDelay = 2;
-/// What the profile calls the player's picture from the social network.
-constexpr auto kSocialAvatarChoice = "AvatarFB";
 
 engine::Sprite LoadOfflineAvatar(const QString& avatarName) {
     const auto jpeg = Avatars::IsSafeName(avatarName) ? Util::LoadImageFromFile(avatarName) : std::nullopt;
@@ -156,8 +154,8 @@ void UI_Root::ShowOwnAvatar(const engine::Sprite& picture) {
 
 void UI_Root::SaveChangeAvatar() {
     const QString choice = profileMenu->newSelectedAvatar;
-    const QString newName = choice == kSocialAvatarChoice ? "fb_" + CUser::USER_ID_FB : choice;
-    if (newName == CUser::AVATAR_NAME)
+    const QString newName = choice == ProfileMenu::kSocialAvatar ? "fb_" + CUser::USER_ID_FB : choice;
+    if (choice.isEmpty() || newName == CUser::AVATAR_NAME)
         return;
     if (!CS::Online())
         return ShowAvatarError();
@@ -168,9 +166,12 @@ void UI_Root::SaveChangeAvatar() {
     CswChangeUserDetailsRequest()
         .SetScriptData({{"avatar", newName}})
         .SetMaxResponseTimeInMillis(Constants::TIMEOUT_REQUEST)
-        .SendOrFail(engine::ProcessOwner(), [oldName, oldPicture](const BackendTypedResponse& response) {
-            if (!response.HasErrors())
+        .SendOrFail(engine::ProcessOwner(), [=](const BackendTypedResponse& response) {
+            if (!response.HasErrors()) {
+                // An account reply that was already on its way has brought the old name back.
+                CUser::AVATAR_NAME = newName;
                 return UserLocalData::SaveAvatarImage();
+            }
             CUser::AVATAR_NAME = oldName;
             current->ShowOwnAvatar(oldPicture);
             OnLoadAvatar();

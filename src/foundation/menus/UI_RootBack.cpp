@@ -9,7 +9,7 @@
 #include "foundation/TableGate.h"
 #include "foundation/menus/Dialogs.h"
 #include "social/matches/MatchCompleteMenu.h"
-#include "social/profile/CountriesMenu.h"
+#include "social/profile/country/CountriesMenu.h"
 #include "themes/navigation/BurgerMenu.h"
 #include "themes/navigation/TopMenu.h"
 #include "themes/picker/ThemesMenu.h"
