@@ -1,6 +1,6 @@
 // Where the back key leads from every menu of both scenes.
 #include "foundation/menus/Menu.h"
-#include "social/profile/CountriesMenu.h"
+#include "social/profile/country/CountriesMenu.h"
 #include "support/SignedInGame.h"
 #include "support/TablePlayer.h"
 

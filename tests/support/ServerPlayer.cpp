@@ -67,7 +67,10 @@ void ServerPlayer::Rename(const QString& name) const {
 }
 
 QJsonObject ServerPlayer::DealSingle(int points, const QString& drawMode) const {
-    const QJsonObject deal = Do("SEND_SEQUENCE_TO_CLIENT", {{"level", 1}, {"OPTION_CARDS", drawMode}});
+    return WinningScore(Do("SEND_SEQUENCE_TO_CLIENT", {{"level", 1}, {"OPTION_CARDS", drawMode}}), points, drawMode);
+}
+
+QJsonObject ServerPlayer::WinningScore(const QJsonObject& deal, int points, const QString& drawMode) {
     return {{"TYPE_GAME", "SINGLE"},    {"SEQUENCE_FROM_SERVER", 1},
             {"LEVEL", deal["level"]},   {"ID_SEQ", QString::number(deal["id"].toInt())},
             {"OPTION_CARDS", drawMode}, {"POINTS", points},

@@ -40,6 +40,8 @@ public:
 
     /// Asks for a deal, and returns the SCORE request that would win it.
     QJsonObject DealSingle(int points = 1000, const QString& drawMode = "1") const;
+    /// The SCORE request that wins `deal`, a reply to SEND_SEQUENCE_TO_CLIENT.
+    static QJsonObject WinningScore(const QJsonObject& deal, int points, const QString& drawMode);
     void WinSingle(int points = 1000, const QString& drawMode = "1") const;
 
     void Befriend(const ServerPlayer& other) const;
