@@ -9,11 +9,13 @@
 #include "support/Login.h"
 #include "support/ServerProbe.h"
 #include "support/ServerProcess.h"
+#include "support/Shopping.h"
 
 #include <gmock/gmock.h>
 
 namespace {
 
+using test::Dismiss;
 using test::Game;
 using test::ServerProbe;
 
@@ -24,20 +26,11 @@ void OpenProfile(Game& game) {
     game.Click("StartMenu/btProfile");
 }
 
-/// Waits for the dialog, presses one of its buttons, and gives its message.
-QString Answer(Game& game, const QString& dialog, const QString& button = "btOk") {
-    game.WaitFor(dialog);
-    game.Wait(Game::kSettleSeconds);
-    const QString message = game.Text(dialog + "/message");
-    game.Click(dialog + "/" + button);
-    return message;
-}
-
 /// Gives the question that the player has agreed to.
 QString Rename(Game& game, const QString& name) {
     game.Type("ifNickName", name);
     game.Click("btSave");
-    return Answer(game, "PopUpConfirmUsername", "btYes");
+    return Dismiss(game, "PopUpConfirmUsername", "btYes");
 }
 
 QString Preview() {
@@ -69,17 +62,17 @@ TEST(Profile, TheFirstRenameIsFreeTheNextCostsCoinsAndATakenNameIsRefused) {
     auto server = ServerProbe::InGame();
 
     game.Click("btSave");
-    Answer(game, "PopUpUserNameEmpty");
+    Dismiss(game, "PopUpUserNameEmpty");
     Rename(game, "ann");
-    EXPECT_EQ(Answer(game, "PopUpErrorSaveChanges"), Lang::_L("NICKNAME_TAKEN"));
+    EXPECT_EQ(Dismiss(game, "PopUpErrorSaveChanges"), Lang::_L("NICKNAME_TAKEN"));
 
     EXPECT_EQ(Rename(game, " Bea "), Lang::_L("MESSAGE_FIRST_CHANGE_USERNAME"));
-    Answer(game, "PopUpUserNameSuccess");
+    Dismiss(game, "PopUpUserNameSuccess");
     EXPECT_EQ(game.Text("ProfileMenu/textDisplayName"), "Bea");
     EXPECT_EQ(CUser::COINS, 250);
 
     EXPECT_TRUE(Rename(game, "Cleo").contains("10.499"));
-    EXPECT_TRUE(Answer(game, "PopUpErrorSaveChanges", "btNo").contains("10.499"));
+    EXPECT_TRUE(Dismiss(game, "PopUpErrorSaveChanges", "btNo").contains("10.499"));
     EXPECT_EQ(CUser::DISPLAY_NAME, "Bea");
 
     // Without the refresh that follows, only the game's own reckoning shows.
@@ -88,17 +81,17 @@ TEST(Profile, TheFirstRenameIsFreeTheNextCostsCoinsAndATakenNameIsRefused) {
     game.Backend().Gone("AccountDetailsRequest");
     for (const char* name : {"Bea", "Cleo"}) {
         Rename(game, name);
-        Answer(game, "PopUpUserNameSuccess");
+        Dismiss(game, "PopUpUserNameSuccess");
         EXPECT_EQ(CUser::COINS, server.Coins()) << name;
     }
     EXPECT_EQ(CUser::COINS, 501);
 
     game.Backend().Silent(kChange);
     Rename(game, "Dora");
-    EXPECT_EQ(Answer(game, "PopUpErrorSaveChanges"), Lang::_L("ERROR_SAVE_PROFILE_CHANGE"));
+    EXPECT_EQ(Dismiss(game, "PopUpErrorSaveChanges"), Lang::_L("ERROR_SAVE_PROFILE_CHANGE"));
     game.Backend().Restore();
     Rename(game, "Dora");
-    Answer(game, "PopUpErrorSaveChanges", "btYes");
+    Dismiss(game, "PopUpErrorSaveChanges", "btYes");
     EXPECT_TRUE(UI_Root::Current()->popUpCoinsMenu.IsOpen());
 }
 
@@ -108,7 +101,7 @@ TEST(Profile, TheCountryAndTheAvatarAreKeptOverARestart) {
         OpenProfile(game);
         game.Click("buttonChangeCountry");
         PickItaly(game);
-        Answer(game, "popUpSaveCountry", "btYes");
+        Dismiss(game, "popUpSaveCountry", "btYes");
         game.WaitFor("ProfileMenu");
         game.Wait(1);
         EXPECT_EQ(game.Text("ProfileMenu/labelCountry"), "ITALY");
@@ -133,15 +126,15 @@ TEST(Profile, ADeclinedOrFailedChangeOfCountryLeadsBackAndChangesNothing) {
     game.Back();
 
     PickItaly(game);
-    Answer(game, "popUpSaveCountry", "btNo");
+    Dismiss(game, "popUpSaveCountry", "btNo");
     EXPECT_EQ(test::CurrentMenuId(), "ContinentsMenu");
 
     // A language without country files falls back on the English ones.
     Lang::LanguagePrefix = "xx";
     game.Backend().Gone(kChange);
     PickItaly(game);
-    Answer(game, "popUpSaveCountry", "btYes");
-    Answer(game, "errorSaveCountryNoConnection");
+    Dismiss(game, "popUpSaveCountry", "btYes");
+    Dismiss(game, "errorSaveCountryNoConnection");
     EXPECT_EQ(test::CurrentMenuId(), "ContinentsMenu");
     EXPECT_EQ(CUser::COUNTRY, "EU");
     EXPECT_EQ(CUser::COUNTRY_CHANGED, 0);
@@ -208,14 +201,14 @@ protected:
     static void Link(Game& game, const QString& outcome = "SUCCESS") {
         OpenSheet(game);
         test::FillSignInSheet(game, "Ann Lee");
-        Answer(game, outcome + "_ADD_" + GetParam());
+        Dismiss(game, outcome + "_ADD_" + GetParam());
         game.Wait(2);
     }
 
     static void Unlink(Game& game, const QString& outcome = "LOGOUT_FB_COMPLETE_SUCCESS") {
         game.Click("btLogoutFb");
-        Answer(game, QString(GetParam()) + "_LOGOUT_ALERT", "btYes");
-        Answer(game, outcome);
+        Dismiss(game, QString(GetParam()) + "_LOGOUT_ALERT", "btYes");
+        Dismiss(game, outcome);
         game.Wait(2);
         EXPECT_TRUE(game.CanClick("btAddFb") && game.CanClick("btAddAppleSignIn") && !game.Shows("btLogoutFb"));
     }
@@ -235,7 +228,7 @@ TEST_P(AccountLink, ASecondInstallationSignsInToTheLinkedAccountAndReturnsToItsO
         game.SetFramePause(1);
         OpenProfile(game);
         Rename(game, "Ann");
-        Answer(game, "PopUpUserNameSuccess");
+        Dismiss(game, "PopUpUserNameSuccess");
         Link(game);
         EXPECT_FALSE(game.Shows("btAddFb") || game.Shows("btAddAppleSignIn"));
         PickAvatar(game, "newAvatar_01");
@@ -271,12 +264,12 @@ TEST_P(AccountLink, ACancelOrAFailureChangesNothingAndNeverLeavesThePlayerWaitin
     OpenProfile(game);
     BuyAvatar(game, "premium_Tusker");
     Rename(game, "Ann");
-    Answer(game, "PopUpUserNameSuccess");
+    Dismiss(game, "PopUpUserNameSuccess");
 
     OpenSheet(game);
     game.Click("SignInSheet/btCancel", 1);
     if (IsApple())
-        Answer(game, "ERROR_ADD_APPLE");
+        Dismiss(game, "ERROR_ADD_APPLE");
     game.Backend().Gone("attach");
     Link(game, "ERROR");
     EXPECT_TRUE(CUser::HAS_AVATAR_TUSKER);
@@ -295,7 +288,7 @@ TEST(Profile, TheSocialPictureCanBeTheAvatarWhileTheLinkLasts) {
     game.Click("btAddFb");
     game.Click("btYes");
     test::FillSignInSheet(game, "Ann Lee");
-    Answer(game, "SUCCESS_ADD_FACEBOOK");
+    Dismiss(game, "SUCCESS_ADD_FACEBOOK");
     PickAvatar(game, "AvatarFB");
     game.Back();
     test::FetchAccount(game);
@@ -304,7 +297,7 @@ TEST(Profile, TheSocialPictureCanBeTheAvatarWhileTheLinkLasts) {
     test::OpenMenu(game, UI_Root::Current()->profileMenu);
     game.Click("btLogoutFb");
     game.Click("btYes");
-    Answer(game, "LOGOUT_FB_COMPLETE_SUCCESS");
+    Dismiss(game, "LOGOUT_FB_COMPLETE_SUCCESS");
     game.Wait(2);
     EXPECT_EQ(Preview(), "Avatar/placeholder");
     game.Click("btAvatar");
