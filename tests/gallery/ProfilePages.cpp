@@ -13,10 +13,10 @@ constexpr int kDay = 24 * 60 * 60;
 /// Two days of play, so that some have risen and some fallen. The game's own player leads draw three.
 void PlayAWeek(test::Game& game) {
     const std::pair<const char*, const char*> rivals[] = {
-        {"Giulia", "IT"},    {"CardShark88", "US"}, {"Maximiliane von Habsburg", "AT"},
-        {"Thiago", "BR"},    {"Camille", "FR"},     {"Haruto", "JP"},
-        {"Oma Hilde", "DE"}, {"Lucía", "ES"},       {"QueenOfHearts", "GB"},
-        {"Noor", "NL"},      {"Kwame", "GH"},       {"Astrid", "SE"}};
+        {"Giulia_R", "IT"},  {"CardShark88", "US"}, {"Maximiliane von Habsburg", "AT"},
+        {"Thiago07", "BR"},  {"Camille B.", "FR"},  {"Haruto K", "JP"},
+        {"Oma Hilde", "DE"}, {"Lucía_Sol", "ES"},   {"QueenOfHearts", "GB"},
+        {"Noor92", "NL"},    {"King Kwame", "GH"},  {"AceAstrid", "SE"}};
     std::vector<test::Player> players;
     for (int points = 14'820; const auto& [name, country] : rivals)
         players.push_back(test::AddWinner(game, name, country, points -= 1'135));
@@ -88,9 +88,10 @@ GALLERY_PAGE(leaderboards) {
 
 GALLERY_PAGE(inbox) {
     test::SignedInGame game(gallery.setup);
-    const QString offer = test::DeliverMessage(
-        game, Offer("VEGAS_MENU", "The fairground is open", "Put down a stake and win coins for every card that you "
-                    "bring home. How far will your luck carry you?", "Play Vegas", false));
+    const QString offer = test::DeliverMessage(game, Offer("VEGAS_MENU", "The fairground is open",
+                                                           "Put down a stake and win coins for every card that you "
+                                                           "bring home. How far will your luck carry you?",
+                                                           "Play Vegas", false));
     PlayAWeek(game);
     game.SkipCalendar(7 * kDay);
     game.Wait(2);
@@ -106,8 +107,10 @@ GALLERY_PAGE(inbox) {
 
 GALLERY_PAGE(message_popups) {
     test::SignedInGame game(gallery.setup);
-    test::DeliverMessage(game, Offer("THEMES_MENU", "A fresh look", "Six animated tables are waiting for you, from the "
-                                     "sea bottom to a winter's night.", "Show me", true));
+    test::DeliverMessage(game, Offer("THEMES_MENU", "A fresh look",
+                                     "Six animated tables are waiting for you, from the "
+                                     "sea bottom to a winter's night.",
+                                     "Show me", true));
     test::ShowPopUpMessage(game);
     gallery.Shoot(game, "message-popup");
     game.Click("PopUpMessageMenu/btClose");

@@ -111,10 +111,10 @@ TEST(Leaderboards, EveryFailureShowsTheErrorWhichLeadsHome) {
     SignedInGame game;
     test::BackendTap& backend = game.Backend();
     const std::function<void()> failures[] = {
-        [&] { backend.Refuse(kBoards); },
-        [&] { backend.Silent(kBoards); },
-        [&] { backend.Answer(kBoards, {}); },
-        [&] { backend.Answer(kBoards, {{"leaderboards", QJsonObject{{"1", QJsonObject{{"singleLdrbrd", 7}}}}}}); }};
+        [&] { backend.Refuse(kBoards); }, [&] { backend.Silent(kBoards); }, [&] { backend.Answer(kBoards, {}); },
+        [&] {
+            backend.Answer(kBoards, {{"leaderboards", QJsonObject{{"1", QJsonObject{{"singleLdrbrd", 7}}}}}});
+        }};
     for (const auto& fail : failures) {
         fail();
         game.Click("btLeaderboards");

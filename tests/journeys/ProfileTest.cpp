@@ -51,7 +51,8 @@ void PickItaly(Game& game) {
 
 void BuyAvatar(Game& game, const QString& name) {
     ServerProbe::InGame().SetCoins(5000);
-    test::Player::Self(game).Call("BuyVirtualGoodsRequest", {{"shortCode", name}, {"currencyType", 1}, {"quantity", 1}});
+    test::Player::Self(game).Call("BuyVirtualGoodsRequest",
+                                  {{"shortCode", name}, {"currencyType", 1}, {"quantity", 1}});
     test::FetchAccount(game);
 }
 

@@ -17,9 +17,9 @@ constexpr int kSocialPictureSide = 256;
 constexpr int kLastAvatarNumber = 46;
 
 /// In the chooser's order.
-constexpr std::array kPremiumAvatars{"premium_Amarel",   "premium_Corvath", "premium_Tillvex", "premium_Grinwald",
-                                     "premium_Feliqa",   "premium_Vornal",  "premium_Quessin", "premium_Dravossi",
-                                     "premium_Selvane",  "premium_Mirelle", "premium_Tusker",  "premium_Grevane"};
+constexpr std::array kPremiumAvatars{"premium_Amarel",  "premium_Corvath", "premium_Tillvex", "premium_Grinwald",
+                                     "premium_Feliqa",  "premium_Vornal",  "premium_Quessin", "premium_Dravossi",
+                                     "premium_Selvane", "premium_Mirelle", "premium_Tusker",  "premium_Grevane"};
 
 bool IsUnusedAvatarNumber(int number) {
     return number == 12 || number == 13;
