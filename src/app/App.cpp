@@ -2,6 +2,7 @@
 
 #include "app/GameScenes.h"
 #include "backend/BackendServices.h"
+#include "developer/KeyTriggers.h"
 #include "engine/Runtime.h"
 #include "engine/Scenes.h"
 #include "foundation/Constants.h"
@@ -29,6 +30,8 @@ platform::Services StartServices(const Options& options, platform::ServicesConfi
 App::App(engine::Runtime& runtime, const Options& options, platform::ServicesConfig config)
     : runtime(runtime), services(StartServices(options, std::move(config))) {
     StartBackendServices();
+    if (options.developer)
+        StartDeveloperTools();
     DefineScenes(engine::Scenes::Current());
     engine::LoadScene(Constants::DISCLAIMER_SCENE);
 }

@@ -46,13 +46,21 @@ void Window::keyPressEvent(QKeyEvent* event) {
     const bool isBack = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back;
     const bool isTurn = event->keyCombination() == (Qt::ControlModifier | Qt::Key_R);
     if (!isBack && !isTurn)
-        QQuickWindow::keyPressEvent(event);
+        DeliverKey(event);
     else if (event->isAutoRepeat())
         event->accept();
     else if (isBack)
         OnBackKey();
     else
         Turn();
+}
+
+void Window::DeliverKey(QKeyEvent* event) {
+    const QQuickItem* focus = activeFocusItem();
+    const bool isTyped = focus && focus->isVisible() && focus->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
+    QQuickWindow::keyPressEvent(event);
+    if (!isTyped && !event->isAutoRepeat())
+        OnKey(Qt::Key(event->key()));
 }
 
 void Window::PlaceStage() {

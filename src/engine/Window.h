@@ -22,6 +22,8 @@ public:
     void Turn();
 
     Event<> OnBackKey;
+    /// Any other key went down, and not in a text field.
+    Event<Qt::Key> OnKey;
     Event<bool> OnFocusChanged;
 
 protected:
@@ -29,6 +31,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void DeliverKey(QKeyEvent* event);
     void PlaceStage();
 
     Screen& logicalScreen;
