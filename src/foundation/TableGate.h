@@ -16,8 +16,8 @@ public:
     static bool IsTableFree();
     /// Whether something lies over the table, as opposed to the game using it.
     static bool IsCovered() { return IsHeld(Hold::Dialog) || IsHeld(Hold::Menu) || IsHeld(Hold::Advert); }
-    /// Not while a dialog or an advert is up.
-    static bool IsBackKeyFree() { return !IsHeld(Hold::Dialog) && !IsHeld(Hold::Advert); }
+    /// Not while a dialog or an advert is up, nor during a shuffle.
+    static bool IsBackKeyFree() { return !IsHeld(Hold::Dialog) && !IsHeld(Hold::Advert) && !IsHeld(Hold::Shuffle); }
 
     /// Raised when a free table is taken, so that cards in mid-drag can go home.
     static inline engine::Event<> OnTableTaken;

@@ -51,7 +51,7 @@ void GameManagerSolitaire::AskAutomaticOrder() {
     if (HandleMagnetic::isMagneticOnBt) {
         // Whoever has the magnet on has answered already. Its last card is given time to land.
         HandleMagnetic::STOP = true;
-        handleMagnetic->StopAllCoroutines();
+        handleMagnetic->Halt();
         Invoke("ActionYesPopUpAutomaticOrder", MoveDuration() * 1.75f,
                &GameManagerSolitaire::ActionYesPopUpAutomaticOrder);
         return;
@@ -66,8 +66,7 @@ void GameManagerSolitaire::ActionYesPopUpAutomaticOrder() {
     PutCardsDown();
     DisableInput();
     IS_AUTOMATIC_ORDER = HandleMagnetic::automaticOrder = true;
-    if (!CGlobals::LOCK_ROTATION)
-        layoutTable->LockOrientation(true);
+    layoutTable->HoldOrientation(true);
 }
 
 void GameManagerSolitaire::ActionNoPopUpAutomaticOrder() {
@@ -98,7 +97,7 @@ bool GameManagerSolitaire::SendFirstThatFits(const CardList& candidates, int wor
     constexpr int kFlightDepth = 150;
     constexpr float kFlightShare = 0.3f;
     const auto found =
-        std::ranges::find_if(candidates, [this](const CCard* card) { return CkeckCardSeed(card, card->seed); });
+        std::ranges::find_if(candidates, [this](const CCard* card) { return FitsFoundation(card); });
     if (found == candidates.end())
         return false;
 

@@ -68,6 +68,10 @@ bool GameManagerSolitaire::CkeckCardSeed(const CCard* card, const QString& suit)
     return foundation && card->seed == suit && card->value == foundation->size() + 1;
 }
 
+bool GameManagerSolitaire::FitsFoundation(const CCard* card) const {
+    return CkeckCardSeed(card, card->seed);
+}
+
 bool GameManagerSolitaire::CheckReleaseCardOnSeed(const QString& suit) const {
     return cardsSelected.size() == 1 && CkeckCardSeed(cardsSelected.first(), suit);
 }

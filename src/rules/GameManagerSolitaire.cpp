@@ -84,9 +84,9 @@ void GameManagerSolitaire::Awake() {
     handleUndo = engine::Create<HandleUndo>("HandleUndo", this, *this);
     handleSuggestion = engine::Create<Suggestion>("Suggestion", this, *this);
     handleFinalAnimation = engine::Create<HandleFinalAnimation>("HandleFinalAnimation", this, *this);
-    handleCheckEndedMatch = engine::Create<HandleCheckEndedMatch>("HandleCheckEndedMatch", this);
-    handleMagnetic = engine::Create<HandleMagnetic>("HandleMagnetic", this);
-    shuffleMode = engine::Create<ShuffleMode>("ShuffleMode", this);
+    handleCheckEndedMatch = engine::Create<HandleCheckEndedMatch>("HandleCheckEndedMatch", this, *this);
+    handleMagnetic = engine::Create<HandleMagnetic>("HandleMagnetic", this, *this);
+    shuffleMode = engine::Create<ShuffleMode>("ShuffleMode", this, *this);
     engine::Create<HandleTutorial>("HandleTutorial", this);
     Initialize();
 }
@@ -142,7 +142,8 @@ void GameManagerSolitaire::ResetTable(bool isFirst) {
     handleFinalAnimation->Stop();
     HandleMagnetic::isMagneticOnBt = false;
     HandleCheckEndedMatch::DISABLE = false;
-    handleMagnetic->StopAllCoroutines();
+    handleMagnetic->Halt();
+    shuffleMode->Halt();
     CancelAll(*this, kClocks);
     CancelAll(*this, kStepsOfPlay);
     CancelAll(*this, kStepsAfterPlay);
@@ -249,7 +250,7 @@ bool GameManagerSolitaire::EndGame() {
     backgroundInput = false;
     InputGame::ENABLE_INPUT_GAME = false;
     HandleMagnetic::automaticOrder = HandleMagnetic::STOP = true;
-    handleMagnetic->StopAllCoroutines();
+    handleMagnetic->Halt();
     return true;
 }
 
@@ -272,8 +273,7 @@ void GameManagerSolitaire::GameOver(bool startAnimation) {
         OpenPopUpEndGame();
         return;
     }
-    if (!CGlobals::LOCK_ROTATION)
-        layoutTable->LockOrientation(true);
+    layoutTable->HoldOrientation(true);
     Invoke("StartFinalAnimation", kPauseBeforeAnimation, &GameManagerSolitaire::StartFinalAnimation);
 }
 
@@ -299,8 +299,7 @@ void GameManagerSolitaire::StartFinalAnimation() {
 }
 
 void GameManagerSolitaire::OpenPopUpEndGame() {
-    if (!CGlobals::LOCK_ROTATION)
-        layoutTable->LockOrientation(false);
+    layoutTable->HoldOrientation(false);
     uiRoot->ShowResult(Result());
     Invoke("DeferredStopAnimation", 0.5, [] { HandleFinalAnimation::startRotating = false; });
 }

@@ -61,6 +61,11 @@ public:
     /// The coins that a card on a foundation pays in Vegas.
     static inline int GAIN_CARD_VEGAS = 0;
 
+    /// How long a card takes from one place to another, in seconds.
+    static float MoveDuration();
+    /// Many cards set off three at a time; this is how long the one at that index waits.
+    static float GroupDelay(qsizetype index);
+
     // GameManagerSolitaire.cpp: the life of a game.
     void InitGame(bool newSequence, bool isFirst);
     void InitGameFirst() { InitGame(true, true); }
@@ -95,6 +100,7 @@ public:
     void MoveSelectCards(QVector3D posRef);
 
     bool CkeckCardSeed(const CCard* card, const QString& suit) const;
+    bool FitsFoundation(const CCard* card) const;
     bool CheckReleaseCardOnSeed(const QString& suit) const;
     /// Whether that pile takes the card; null stands for the first carried card.
     bool CheckReleaseCardsOnStack(int indexStack, const CCard* card = nullptr) const;
@@ -144,6 +150,13 @@ public:
     void ActionYesPopUpAutomaticOrder();
     void ActionNoPopUpAutomaticOrder();
 
+    // powerups/GameManagerShuffle.cpp
+    void TurnOpenCardsShuffle();
+    /// Takes the face-down cards of the tableau into the stock.
+    void PutCardsCoverTableOnDeck();
+    /// Deals as many back under each pile, drawn at random from the stock.
+    void PutCardsOnTable();
+
     engine::Ref<UI_RootTableMenu> uiRoot;
     CSetLayoutSolitaire* layoutTable = nullptr;
     HandleUndo* handleUndo = nullptr;
@@ -183,8 +196,6 @@ protected:
 
 private:
     enum class Phase { SettingUp, Playing, Ended };
-
-    static float MoveDuration();
 
     void Initialize();
     void ResetGameState();
@@ -238,10 +249,15 @@ private:
     void AutomaticOrderKlondike_1();
     bool SendFirstThatFits(const CardList& candidates, int worth);
 
+    void PutUnderStack(CCard& card, StackCards& pile, int index);
+
     Phase phase = Phase::SettingUp;
     /// For each suit, the value above which a card that reaches the foundation pays.
     QHash<QString, int> maxCurrentValueSeed;
     int winBonus = 0;
     bool popUpAutomaticOrderShowed = false;
     int indexSoundAutomaticOrder = 0;
+    /// During a shuffle: how many face-down cards each pile had, and the card that is kept out of the redeal.
+    QList<int> counts;
+    CardList cardsRemovedFromStack;
 };

@@ -34,6 +34,11 @@ void NumberDepths(const CardList& cards) {
 
 } // namespace
 
+float GameManagerSolitaire::GroupDelay(qsizetype index) {
+    const qsizetype group = index / kFanSize + 1;
+    return GroupInterval() * float(group);
+}
+
 void GameManagerSolitaire::TurnCards() {
     HandleUndo::isUndo = false;
     handleUndo->ResetCheckCountUndo();
@@ -93,9 +98,8 @@ void GameManagerSolitaire::MoveWasteToStock() {
         CCard& card = *cardsOpen.last();
         PutOnStock(card);
         card.setDepth(int(cardsDeck.size()));
-        const qsizetype group = moved / kFanSize + 1;
         card.setTweenParam(card.PoseAt(waste, CCard::kFaceDown), card.PoseAt(HomeOf(card), CCard::kFaceDown),
-                           GroupInterval() * float(group), MoveDuration() / 2);
+                           GroupDelay(moved), MoveDuration() / 2);
     }
 }
 

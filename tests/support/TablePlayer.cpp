@@ -1,15 +1,18 @@
 #include "support/TablePlayer.h"
 
+#include "engine/Clock.h"
 #include "engine/Scenes.h"
 #include "engine/Screen.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
 #include "foundation/CGlobals.h"
+#include "foundation/CUser.h"
 #include "foundation/TableGate.h"
 #include "foundation/UserLocalData.h"
 #include "rules/Suggestion.h"
 #include "rules/powerups/HandleCheckEndedMatch.h"
 #include "solver/Solver.h"
+#include "support/ServerProbe.h"
 #include "table/DataSeq.h"
 #include "table/cards/CCard.h"
 #include "table/cards/Navigation.h"
@@ -140,6 +143,13 @@ const QString kLongestPileDeal = DealWith({{"stack6", {"picche13"}},
 TablePlayer::TablePlayer(Game& game) : game(game) {
     UserLocalData::SaveShuffleFirstTime("false");
     UserLocalData::SaveMagneticFirstTime("false");
+}
+
+void TablePlayer::GrantPowerUps(int shuffles) {
+    hasPowerUps = true;
+    ServerProbe::InGame().SetShuffles(shuffles);
+    CUser::NUMBER_SHUFFLE = QString::number(shuffles);
+    CUser::DATA_EXPIRE_MAGNETIC = engine::UtcNow().addDays(1).toString(Qt::ISODate);
 }
 
 void TablePlayer::Load(const Seating& seating) {
@@ -279,6 +289,8 @@ void TablePlayer::PlayAtRandom(int actions, quint32 seed) {
     QRandomGenerator random(seed);
     for (int action = 1; action <= actions; ++action) {
         HandleCheckEndedMatch::DISABLE = true;
+        if (hasPowerUps)
+            PressPowerUpAtRandom(random);
         ActAtRandom(random);
         game.Step(random.bounded(40));
         AnswerAutoComplete(AutoComplete::Decline);
@@ -330,6 +342,15 @@ void TablePlayer::ActAtRandom(QRandomGenerator& random) {
     default:
         return InterruptAtRandom(random);
     }
+}
+
+void TablePlayer::PressPowerUpAtRandom(QRandomGenerator& random) {
+    const int chance = random.bounded(20);
+    const QString button = BarButton(chance == 0 ? "Shuffle" : "Magnetic");
+    if (chance > 3 || !game.CanClick(button))
+        return;
+    game.Click(button, 0);
+    game.WaitUntilGone("popUpMinimalLoading");
 }
 
 void TablePlayer::InterruptAtRandom(QRandomGenerator& random) {

@@ -40,6 +40,9 @@ public:
     /// Marks the tutorials as seen.
     explicit TablePlayer(Game& game);
 
+    /// Gives the player the magnet, and that many shuffles in the game and on the server.
+    void GrantPowerUps(int shuffles);
+
     /// Loads the table as a menu would, without paying or telling the server.
     void Load(const Seating& seating);
     /// Load, and WaitUntilReady.
@@ -66,6 +69,7 @@ public:
     void Win(AutoComplete answer = AutoComplete::Accept);
 
     /// Does that many things at random, at any moment of any animation, and throws when the table is then not in order.
+    /// After GrantPowerUps it uses those too.
     void PlayAtRandom(int actions, quint32 seed);
 
     static GameManagerSolitaire& Table() { return *GameManagerSolitaire::instance; }
@@ -87,8 +91,10 @@ private:
     bool AnswerAutoComplete(AutoComplete answer);
     void ActAtRandom(QRandomGenerator& random);
     void InterruptAtRandom(QRandomGenerator& random);
+    void PressPowerUpAtRandom(QRandomGenerator& random);
 
     Game& game;
+    bool hasPowerUps = false;
 };
 
 } // namespace test

@@ -207,7 +207,7 @@ void BottomMenu::PressBtMagnetic() {
 
 void BottomMenu::PressBtShuffle(const QString& value) {
     constexpr double kRest = 0.5;
-    if (!Game().IsPlaying())
+    if (!TakesAction())
         return;
     ButtonTable* pressed = value == "Portrait" ? btShufflePortrait : btShuffleLandscape;
     pressed->button.SetInteractable(false);

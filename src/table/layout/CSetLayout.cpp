@@ -17,8 +17,7 @@ void CSetLayout::Awake() {
 
 void CSetLayout::OnDestroy() {
     // A lock taken for an animation must not outlive the table.
-    if (!CGlobals::LOCK_ROTATION)
-        LockOrientation(false);
+    HoldOrientation(false);
 }
 
 void CSetLayout::Initialize() {
@@ -121,6 +120,11 @@ void CSetLayout::LockOrientation(bool lock) {
     canRotate = !lock;
     engine::Screen& screen = engine::Screen::Current();
     lock ? screen.LockOrientation(screen.ShownOrientation()) : screen.RotateAutomatically();
+}
+
+void CSetLayout::HoldOrientation(bool hold) {
+    if (!CGlobals::LOCK_ROTATION)
+        LockOrientation(hold);
 }
 
 void CSetLayout::ForceOrientation(ORIENTATION orientation) {

@@ -33,6 +33,8 @@ public:
     void ChangeOrientation(ORIENTATION orientation);
     /// Pins the screen as it is, or lets it turn again.
     void LockOrientation(bool lock);
+    /// The same for the length of an animation. A lock that the player has set is left alone.
+    void HoldOrientation(bool hold);
     /// Turns the screen and pins it there.
     void ForceOrientation(ORIENTATION orientation);
     /// Takes "Portrait", "PortraitUpsideDown", "LandscapeLeft" or "LandscapeRight".

@@ -37,6 +37,7 @@ public:
     float CorrectionRatio(float r) const;
     /// The correction that the standing table was laid out with.
     float Correction() const { return correction; }
+    QVector3D CardScale() const { return ScaleOf("card"); }
     /// How far apart the three cards of the waste's fan lie; 0 in draw one.
     float FanStep() const;
     /// Null for a word that is not a suit.

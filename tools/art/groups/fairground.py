@@ -5,7 +5,7 @@ from random import Random
 from illustration.brush import BLUE, CREAM, GOLD, RED, blob, centred, darker, fade, join, label, picture
 from illustration.scenes import fair, land
 from illustration.treasure import star
-from svg import place, rect, stroke
+from svg import circle, place, rect, stroke
 
 SIGN = {
     "en": "FUNFAIR",
@@ -76,6 +76,18 @@ def lettering(words):
     return label(words, 0, base + 3, size, darker(RED, 0.8)) + label(words, 0, base, size, CREAM)
 
 
+def coin_bar(width, height, lamp_band):
+    """The plate of the table's coin bar: a red rim, `lamp_band` wide across and along, around a dark window."""
+    x, y = width / 2, height / 2
+    inner_x, inner_y = x - lamp_band[0], y - lamp_band[1]
+    return centred(
+        width,
+        height,
+        rect(3 - x, 3 - y, width - 6, height - 6, 26, fill=fade("#C42F42", "#8E1C38"), stroke=GOLD, stroke_width=6),
+        rect(-inner_x, -inner_y, 2 * inner_x, 2 * inner_y, 16, fill=fade("#2A1238", "#4A1D58"), stroke=GOLD, stroke_width=3),
+    )
+
+
 def pieces():
     yield "cieloTile", sky(800, 1600)
     yield "cieloLandscape", sky(1600, 800)
@@ -100,6 +112,9 @@ def pieces():
     yield "targaHighlight", centred(*SIGN_SIZE, sign_bulbs(fair.lit_bulb))
     for language, words in SIGN.items():
         yield f"scrittaLunaPark_{language}", centred(*SIGN_SIZE, lettering(words))
+    yield "barPortrait", coin_bar(980, 156, (20, 38))
+    yield "barLandscape", coin_bar(360, 510, (44, 20))
+    yield "stockDisc", centred(100, 100, circle(0, 0, 46, fill=fade("#4A1D58", "#2A1238"), stroke=GOLD, stroke_width=6))
     yield "lampOn", centred(56, 56, fair.lit_bulb(0, 0, 10))
     yield "lampOff", centred(56, 56, fair.dark_bulb(0, 0, 10))
 
