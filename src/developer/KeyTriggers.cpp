@@ -19,7 +19,8 @@ void KeyTrigger::OnDisable() {
 }
 
 void KeyTrigger::OnKey(Qt::Key pressed) {
-    const bool isMenuReady = UI_RootMainMenu::instance && !CGlobals::FIRST_RUN && !TableGate::IsHeld(TableGate::Hold::Dialog);
+    const bool isMenuReady =
+        UI_RootMainMenu::instance && !CGlobals::FIRST_RUN && !TableGate::IsHeld(TableGate::Hold::Dialog);
     if (pressed != key || !isMenuReady)
         return;
     Test(*UI_RootMainMenu::instance);
@@ -39,8 +40,12 @@ void TestOtherPlayerStats::Test(UI_Root& root) {
     const auto show = [&root](const DataOtherPlayer& player) {
         root.InstantiateMenu(UI_Root::TemplatePopUpOtherStatsPlayer, "OtherPlayerStatsMenu", player, true, false);
     };
-    const auto showError = [](const QString& error) { Dialogs::Show("errorStatsOther", {error, Lang::_L("OK"), nullptr}); };
-    OneShot(&root, Waiting::Silently).On(OnlineServices::OnSuccessOtherPlayerStats, show).On(OnlineServices::OnError, showError);
+    const auto showError = [](const QString& error) {
+        Dialogs::Show("errorStatsOther", {error, Lang::_L("OK"), nullptr});
+    };
+    OneShot(&root, Waiting::Silently)
+        .On(OnlineServices::OnSuccessOtherPlayerStats, show)
+        .On(OnlineServices::OnError, showError);
     OnlineServices::instance->RecoveryOtherPlayersStats(platform::Services::Current().settings.developerPlayerId);
 }
 

@@ -96,8 +96,7 @@ CardList GameManagerSolitaire::PileTops() const {
 bool GameManagerSolitaire::SendFirstThatFits(const CardList& candidates, int worth) {
     constexpr int kFlightDepth = 150;
     constexpr float kFlightShare = 0.3f;
-    const auto found =
-        std::ranges::find_if(candidates, [this](const CCard* card) { return FitsFoundation(card); });
+    const auto found = std::ranges::find_if(candidates, [this](const CCard* card) { return FitsFoundation(card); });
     if (found == candidates.end())
         return false;
 

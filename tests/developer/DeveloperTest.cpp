@@ -1,7 +1,6 @@
 #include "engine/Resources.h"
 #include "foundation/CGlobals.h"
 #include "foundation/menus/Dialogs.h"
-#include "platform/Services.h"
 #include "support/Login.h"
 #include "support/ServerProbe.h"
 #include "support/SignedInGame.h"
@@ -18,7 +17,7 @@ protected:
         game.Wait(1);
     }
 
-    test::SignedInGame game{{.arguments = {"--developer"}}};
+    test::SignedInGame game{{.settings = {{"developerPlayerId", "someone"}}, .arguments = {"--developer"}}};
 };
 
 TEST(DeveloperKeys, DoNothingForAPlayer) {
@@ -31,15 +30,17 @@ TEST(DeveloperKeys, DoNothingForAPlayer) {
 }
 
 TEST_F(Developer, EachKeyOpensItsScreenInTheMainMenuOnly) {
-    const std::pair<Qt::Key, const char*> triggers[] = {{Qt::Key_T, "PopUpPurhcaseMagnet"}, {Qt::Key_T, "PopUpPurhcaseShuffle"},
-                                                        {Qt::Key_T, "PopUpSpecialOffer"}, {Qt::Key_P, "errorStatsOther"}};
+    const std::pair<Qt::Key, const char*> triggers[] = {{Qt::Key_T, "PopUpPurhcaseMagnet"},
+                                                        {Qt::Key_T, "PopUpPurhcaseShuffle"},
+                                                        {Qt::Key_T, "PopUpSpecialOffer"},
+                                                        {Qt::Key_P, "errorStatsOther"}};
     for (const auto& [key, id] : triggers) {
         Press(key);
         EXPECT_TRUE(game.Shows(id)) << id;
         Dialogs::Close(id);
         game.Wait(0.5);
     }
-    platform::Services::Current().settings.developerPlayerId = test::ServerProbe::InGame().BotId(1);
+    test::ServerProbe::InGame().db.Run("UPDATE players SET uuid = 'someone' WHERE bot_number = 1");
     Press(Qt::Key_P);
     EXPECT_TRUE(game.Shows("OtherPlayerStatsMenu"));
     Dialogs::Close("OtherPlayerStatsMenu");

@@ -21,7 +21,9 @@ constexpr int kGain = 40;
 /// The counter and the lit lamps, which must be the same on both faces: "120 coins, 2 lamps".
 QString BarReading() {
     const auto read = [](const BarVegasFace& face) {
-        return QString("%1 coins, %2 lamps").arg(face.text->GetText()).arg(std::ranges::count_if(face.listSpot, &SpotLightBarVegas::IsLit));
+        return QString("%1 coins, %2 lamps")
+            .arg(face.text->GetText())
+            .arg(std::ranges::count_if(face.listSpot, &SpotLightBarVegas::IsLit));
     };
     const BarVegas& bar = *TablePlayer::Table().layoutTable->barVegas;
     EXPECT_EQ(read(*bar.GO_Portrait), read(*bar.GO_Landscape));

@@ -94,10 +94,16 @@ TEST(NoMoves, BringsOneOfferInAGameAtTheFirstRecycle) {
             even << deals::CardName(card);
     }
     // The stock needs seven more, and no pile takes a Jack or a Nine.
-    const QString deal = test::DealWith({{"stack0", {"cuori2"}}, {"stack1", {"fiori2"}}, {"stack2", {"quadri2"}}, {"stack3", {"picche2"}},
-                                         {"stack4", {"cuori4"}}, {"stack5", {"quadri4"}}, {"stack6", {"cuori6"}},
-                                         {"deck", even.filter(QRegularExpression("(8|10|12|fiori[46]|picche[46]|quadri6)$")) +
-                                                      QStringList{"cuori11", "fiori11", "quadri11", "picche11", "cuori9", "fiori9", "picche9"}}});
+    const QString deal = test::DealWith(
+        {{"stack0", {"cuori2"}},
+         {"stack1", {"fiori2"}},
+         {"stack2", {"quadri2"}},
+         {"stack3", {"picche2"}},
+         {"stack4", {"cuori4"}},
+         {"stack5", {"quadri4"}},
+         {"stack6", {"cuori6"}},
+         {"deck", even.filter(QRegularExpression("(8|10|12|fiori[46]|picche[46]|quadri6)$")) +
+                      QStringList{"cuori11", "fiori11", "quadri11", "picche11", "cuori9", "fiori9", "picche9"}}});
     test::SignedInGame game;
     TablePlayer player(game);
     for (const auto& [shuffles, offer] : {std::pair{"1", "popShuffle"}, std::pair{"0", "PopUpShuffleMulti"}}) {

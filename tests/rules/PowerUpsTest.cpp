@@ -59,9 +59,9 @@ protected:
     TablePlayer player{game};
 };
 
-using Magnet = PowerUps;
+using MagnetPlay = PowerUps;
 
-TEST_F(Magnet, SweepsPilesAndWasteInOrderAndHoldsTheTableMeanwhile) {
+TEST_F(MagnetPlay, SweepsPilesAndWasteInOrderAndHoldsTheTableMeanwhile) {
     player.TapStock();
     player.PressBar("Magnetic");
     EXPECT_FALSE(Table().AcceptsInput() || game.CanClick(TablePlayer::BarButton("Magnetic")));
@@ -82,7 +82,7 @@ TEST_F(Magnet, SweepsPilesAndWasteInOrderAndHoldsTheTableMeanwhile) {
     EXPECT_THAT(TablePlayer::Cards("cuori"), ElementsAre("cuori1"));
 }
 
-TEST_F(Magnet, WaitsForCarriedCardsAndTestsItsCardAgainAfterTheWait) {
+TEST_F(MagnetPlay, WaitsForCarriedCardsAndTestsItsCardAgainAfterTheWait) {
     game.Press(TablePlayer::PointOnCard("picche9"));
     game.Wait(0.3);
     Table().handleMagnetic->MagneticActivationBt();
@@ -99,7 +99,7 @@ TEST_F(Magnet, WaitsForCarriedCardsAndTestsItsCardAgainAfterTheWait) {
     EXPECT_THAT(TablePlayer::Cards("openCard"), ElementsAre("picche1", "picche8"));
 }
 
-TEST_F(Magnet, CanWinAGameByItselfButNeverPlaysInVegas) {
+TEST_F(MagnetPlay, CanWinAGameByItselfButNeverPlaysInVegas) {
     player.Open({.type = VEGAS, .deal = kDeal});
     Table().handleMagnetic->MagneticActivationBt();
     game.Wait(2);
@@ -169,6 +169,8 @@ TEST_F(Shuffle, AFailedRequestSaysWhyAndLeavesTheTableAsItWas) {
     game.Backend().Silent(kUse);
     errorAfter(4.8);
 
+    // Later calls queue behind the silent one until the client has given it up.
+    game.Wait(15);
     game.Backend().Restore();
     test::ServerProbe::InGame().SetShuffles(0);
     EXPECT_THAT(errorAfter(1), Contains("CREDITI INSUFFICIENTI"));
@@ -212,7 +214,9 @@ TEST_F(Tutorials, ComeOnceEachInSingleGamesAndStandOverTheirButtons) {
         game.Wait(4);
         return game.Shows("Tutorial") ? game.Text("Tutorial/title") : QString();
     };
-    const auto areaOf = [&](const QString& path) { return game.Item(path).mapRectToScene(game.Item(path).boundingRect()).toRect(); };
+    const auto areaOf = [&](const QString& path) {
+        return game.Item(path).mapRectToScene(game.Item(path).boundingRect()).toRect();
+    };
 
     EXPECT_EQ(deal(VEGAS) + deal(MULTIPLAYER), "");
     EXPECT_EQ(deal(SINGLE), "Shuffle");

@@ -16,7 +16,8 @@ namespace {
 constexpr qsizetype kDrawThree = 3;
 
 bool IsRoomForKing(const StackCards* pile) {
-    return pile->stackCards.isEmpty() || (pile->FaceDownCount() == 0 && pile->stackCards.first()->value == deals::kKing);
+    return pile->stackCards.isEmpty() ||
+           (pile->FaceDownCount() == 0 && pile->stackCards.first()->value == deals::kKing);
 }
 
 /// Whether `fromStack` could be put on `fromSeed`.
@@ -51,8 +52,9 @@ bool HandleCheckEndedMatch::IsStuck() const {
 }
 
 bool HandleCheckEndedMatch::CanPlayAny(const CardList& cards) const {
-    return std::ranges::any_of(
-        cards, [this](const CCard* card) { return gameManager.FitsFoundation(card) || CheckCanMoveSomeCardToStack(card); });
+    return std::ranges::any_of(cards, [this](const CCard* card) {
+        return gameManager.FitsFoundation(card) || CheckCanMoveSomeCardToStack(card);
+    });
 }
 
 bool HandleCheckEndedMatch::CheckCanMoveSomeCardToStack(const CCard* card) const {
@@ -89,7 +91,8 @@ bool HandleCheckEndedMatch::CheckMovementFromSeedToStack() const {
         return pile->stackOpenCards.size() == 1 && pile->FaceDownCount() > 0 &&
                CkeckSpecialReleaseOnStack(*tops.last(), *pile->TopOpenCard());
     };
-    return std::ranges::any_of(tops, canComeDown) && std::ranges::any_of(gameManager.layoutTable->stacksList, wouldBeUncovered);
+    return std::ranges::any_of(tops, canComeDown) &&
+           std::ranges::any_of(gameManager.layoutTable->stacksList, wouldBeUncovered);
 }
 
 /// The cards of the stock that will lie on top of the waste in this pass.
@@ -115,5 +118,6 @@ void HandleCheckEndedMatch::CallPopUpShuffle() const {
     if (!gameManager.shuffleMode->IsWorthShuffling())
         return;
     const bool ownsShuffles = CUser::NUMBER_SHUFFLE.toInt() > 0;
-    gameManager.uiRoot->CreatePopUpPurchaseShuffle(ownsShuffles ? "popShuffle" : "PopUpShuffleMulti", true, !ownsShuffles);
+    gameManager.uiRoot->CreatePopUpPurchaseShuffle(ownsShuffles ? "popShuffle" : "PopUpShuffleMulti", true,
+                                                   !ownsShuffles);
 }

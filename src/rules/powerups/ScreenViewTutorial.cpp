@@ -7,7 +7,8 @@
 #include "foundation/menus/UI_Root.h"
 #include "table/input/InputGame.h"
 
-void ScreenViewTutorial::Initialized(HandleTutorial::TYPE_TUTORIAL type, ButtonTable* btPortrait, ButtonTable* btLandscape) {
+void ScreenViewTutorial::Initialized(HandleTutorial::TYPE_TUTORIAL type, ButtonTable* btPortrait,
+                                     ButtonTable* btLandscape) {
     originalPosPortrait = btPortrait;
     originalPosLandscape = btLandscape;
 

@@ -116,8 +116,8 @@ engine::Routine ShuffleAnimation::DropFromHalf(CardList half, qsizetype index) {
     constexpr double kBetweenCards = 0.1;
     if (CCard* card = half.value(index)) {
         PlaySound(card, 1, kSoundDelay, START_MOVE_CARD, kRiffleVolume);
-        TweenAnimation(*card,
-                       {.to = InPack(centerWaypoint, index, aEven.size()), .speed = SpeedAnimation, .randomize = false});
+        TweenAnimation(
+            *card, {.to = InPack(centerWaypoint, index, aEven.size()), .speed = SpeedAnimation, .randomize = false});
     }
     co_await engine::Seconds{kBetweenCards};
 }
@@ -134,7 +134,8 @@ void ShuffleAnimation::Return() {
 void ShuffleAnimation::SquareUpStock() const {
     for (CCard* card : std::as_const(gameManager.cardsDeck)) {
         card->Settle();
-        TweenTransformParams{gameManager.HomeOf(*card), CCard::kFaceDown, gameManager.layoutTable->CardScale()}.ApplyTo(*card);
+        TweenTransformParams{gameManager.HomeOf(*card), CCard::kFaceDown, gameManager.layoutTable->CardScale()}.ApplyTo(
+            *card);
     }
 }
 

@@ -159,7 +159,8 @@ void CSetLayoutSolitaire::CreateTextTable(engine::Ref<TextMeshTable>& text, cons
 
 void CSetLayoutSolitaire::CreateBarVegas() {
     constexpr float kSquatScale = 0.72f;
-    constexpr float kSquatPortraitY = 6;
+    // Any higher, and the top bar would hide the upper row of lamps.
+    constexpr float kSquatPortraitY = 4.9f;
     const ScreenShape& shape = geometry.shape;
     const QVector3D record = loader.Record(kBarVegas).position;
 

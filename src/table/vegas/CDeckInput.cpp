@@ -42,8 +42,8 @@ void CDeckInput::Start() {
 
 void CDeckInput::ChangeFontSize(CSetLayout::ORIENTATION orientation) {
     const ScreenShape shape = ScreenShape::Current();
-    const LabelSize size =
-        orientation == CSetLayout::ORIENTATION::PORTRAIT ? PortraitSize(shape.shortRatio) : LandscapeSize(shape.longRatio);
+    const LabelSize size = orientation == CSetLayout::ORIENTATION::PORTRAIT ? PortraitSize(shape.shortRatio)
+                                                                            : LandscapeSize(shape.longRatio);
     textCard->SetFontSize(size.font);
     circle->SetLocalScale({size.disc, size.disc, 1});
 }
