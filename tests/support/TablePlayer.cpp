@@ -275,7 +275,6 @@ void TablePlayer::Win(AutoComplete answer) {
     game.WaitUntil("the end of the game", [] { return !Table().IsPlaying(); });
 }
 
-/// Answers the question if it is up, and says whether the game now finishes itself.
 bool TablePlayer::AnswerAutoComplete(AutoComplete answer) {
     if (game.Shows(kAutoCompleteQuestion)) {
         game.Wait(Driver::kSettleSeconds);

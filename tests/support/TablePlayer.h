@@ -68,6 +68,9 @@ public:
     /// Plays that way until the game is over; its animation and its dialog are still to come.
     void Win(AutoComplete answer = AutoComplete::Accept);
 
+    /// Answers the question if it is up, and says whether the game now finishes itself.
+    bool AnswerAutoComplete(AutoComplete answer);
+
     /// Does that many things at random, at any moment of any animation, and throws when the table is then not in order.
     /// After GrantPowerUps it uses those too.
     void PlayAtRandom(int actions, quint32 seed);
@@ -88,7 +91,6 @@ public:
 
 private:
     void WaitAfterAction();
-    bool AnswerAutoComplete(AutoComplete answer);
     void ActAtRandom(QRandomGenerator& random);
     void InterruptAtRandom(QRandomGenerator& random);
     void PressPowerUpAtRandom(QRandomGenerator& random);

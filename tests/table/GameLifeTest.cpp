@@ -11,6 +11,7 @@
 #include "support/TablePlayer.h"
 #include "table/DataSeq.h"
 #include "table/cards/CCard.h"
+#include "table/input/InputGame.h"
 #include "table/layout/CSetLayoutSolitaire.h"
 #include "table/layout/TextMeshTable.h"
 
@@ -138,17 +139,25 @@ TEST_F(GameLife, DecliningAutoCompleteGivesEverythingBackAndIsNotAskedAgain) {
     EXPECT_TRUE(Table().AcceptsInput() && game.CanClick("TopMenu/menuButton"));
 }
 
-TEST_F(GameLife, AWinTakesBackAnOpenQuestionAndIsReportedOnce) {
+TEST_F(GameLife, AWinTakesBackAnOpenQuestionAndCannotBeRestartedOrReportedAgain) {
     player.Open({.deal = kQuickDeal});
-    player.Win(TablePlayer::AutoComplete::Decline);
+    const solver::Line line = player.WinningLine();
+    for (const solver::Move& move : std::span(line).first(line.size() - 1)) {
+        player.Play(move);
+        player.AnswerAutoComplete(TablePlayer::AutoComplete::Decline);
+    }
+    game.Tap(TablePlayer::PointOnCard(deals::CardName(line.back().card)));
+    game.Back(0.02);
+    ASSERT_TRUE(game.Shows("PopUpExitTable"));
+    game.Wait(1);
+    EXPECT_FALSE(game.Shows("PopUpExitTable"));
+
+    InputGame::EnableInput();
     Table().PressBtRestart();
     Table().GameOver(true);
-    UI_RootTableMenu::instance->OpenPopUpExitGame();
-    game.Wait(0.5);
-    game.Click("PopUpExitTable/btYes");
-    game.WaitForScene("mainMenu");
+    WaitForResult("popUpEndGameSingle");
+    EXPECT_TRUE(Table().AreFoundationsFull());
     EXPECT_THAT(Reports(), SizeIs(1));
-    EXPECT_FALSE(engine::Screen::Current().IsOrientationLocked());
 }
 
 TEST_F(GameLife, RestartKeepsTheDealAndNewGameTakesAnotherEvenWhileTheScreenTurns) {

@@ -111,7 +111,7 @@ BottomMenu {
                 ButtonTableLayout { id: btNewGameLandscape; anchors.fill: parent; glyph: "library_add"; onClicked: menu.PressBtNewGame() }
                 OpponentPanel {
                     id: goProfilePanelLandscape
-                    width: Math.min(170, bar.width / 2 - 0.29 * menu.width)
+                    width: Math.min(170, 0.23 * menu.width - bar.x)
 
                     Avatar { id: avatarImageOpponentLandscape; size: 38; Flag { id: flagImageOpponentLandscape } }
                     Label { id: labelNameOpponentLandscape; Layout.fillWidth: true; bold: true; fit: true }

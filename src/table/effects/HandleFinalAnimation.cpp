@@ -68,7 +68,7 @@ engine::Routine HandleFinalAnimation::AnimExplosionCards() {
     EnableRotation();
 }
 
-/// Each ring is turned half a card further than the one around it, and each card points outwards.
+/// Each ring is turned half a card further than the one around it and lies over it, and each card points outwards.
 void HandleFinalAnimation::FormRings(float duration) {
     constexpr float kDegreesPerCard = 360.f / deals::kKing;
     for (int ring = 0; ring < std::ssize(Navigation::kSeeds); ++ring) {
@@ -76,6 +76,7 @@ void HandleFinalAnimation::FormRings(float duration) {
         float degrees = float(ring) * kDegreesPerCard / 2;
         for (CCard* card : *gameManager.GetListSeed(Navigation::kSeeds.at(ring))) {
             const QVector3D spot = centre + world::TurnAboutZ(degrees).rotatedVector({radius, 0, 0});
+            card->setDepth(ring * deals::kKing + card->value);
             card->setTweenParam(card->Pose(), card->PoseAt(spot, world::TurnAboutZ(degrees - 90)), 0, duration);
             degrees += kDegreesPerCard;
         }
