@@ -62,5 +62,5 @@ function(rendello_add_qml_library target)
     list(TRANSFORM sources REPLACE "/[^/]+$" "" OUTPUT_VARIABLE folders)
     list(REMOVE_DUPLICATES folders)
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_qmltyperegistrations.cpp
-        PROPERTIES INCLUDE_DIRECTORIES "${folders}" COMPILE_OPTIONS -O0)
+        PROPERTIES INCLUDE_DIRECTORIES "${folders}")
 endfunction()
