@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 
 namespace {
 
@@ -24,19 +25,24 @@ public:
     void Run() {
         QElapsedTimer timer;
         timer.start();
+        const std::clock_t processorAtStart = std::clock();
         game->Step();
         game->Draw();
         milliseconds.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        processorMilliseconds.push_back(1e3 * static_cast<double>(std::clock() - processorAtStart) / CLOCKS_PER_SEC);
     }
 
+    /// The processor time, of all threads together, says more than the clock on a busy machine.
     void Report(benchmark::State& state) {
-        std::ranges::sort(milliseconds);
-        for (const auto& [name, percent] : {std::pair{"median_ms", 50U}, {"p99_ms", 99U}, {"worst_ms", 100U}})
-            state.counters[name] = milliseconds[(milliseconds.size() - 1) * percent / 100];
-        state.counters["frames"] = static_cast<double>(milliseconds.size());
+        for (const auto& [prefix, times] : {std::pair{"", &milliseconds}, {"cpu_", &processorMilliseconds}}) {
+            std::ranges::sort(*times);
+            for (const auto& [name, percent] : {std::pair{"median_ms", 50U}, {"p99_ms", 99U}, {"worst_ms", 100U}})
+                state.counters[std::string(prefix) + name] = (*times)[(times->size() - 1) * percent / 100];
+        }
     }
 
 private:
+    std::vector<double> processorMilliseconds;
     std::vector<double> milliseconds;
 };
 

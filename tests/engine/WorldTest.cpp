@@ -145,6 +145,23 @@ TEST_F(World, ACardShowsOnlyTheFaceThatLooksAtTheCamera) {
     }
 }
 
+TEST_F(World, ACrowdOfTurnedCardsLooksAsItsCardsDo) {
+    constexpr int kCount = 12;
+    const auto spotOf = [](int index) { return QVector3D(0.3f * float(index) - 2, 0.6f * float(index) - 3, 0); };
+    for (int index = 0; index < kCount; ++index) {
+        SpriteRenderer* card = Square(QColor(20 * index, 255, 0), index);
+        card->SetSolid(true);
+        card->SetLocalPosition(spotOf(index));
+        card->SetLocalRotation(TurnAboutZ(45));
+    }
+    for (int index = 0; index < kCount; ++index) {
+        const QString color = QColor(20 * index, 255, 0).name();
+        EXPECT_EQ(SeenAt(spotOf(index) + QVector3D(0.6f, 0, 0)), color);
+        EXPECT_EQ(SeenAt(spotOf(index) - QVector3D(0, 0.6f, 0)), color);
+    }
+    EXPECT_EQ(SeenAt(spotOf(0) - QVector3D(0.45f, 0.45f, 0)), "#000000");
+}
+
 TEST_F(World, ATextLiesOnTheSideOfItsPivotAndShrinksToFit) {
     auto* text = Create<Text>("text");
     text->SetText("████████");

@@ -128,7 +128,7 @@ std::vector<DrawItem> BuildDrawList(const QRectF& viewPixels) {
         const bool snaps = quad.IsUpright() && raster.size == pixels;
         items.push_back({graphic->Serial(), graphic->Depth(), raster.image,
                          snaps ? projection.SnappedPlacement(quad, raster) : projection.FreePlacement(quad, raster),
-                         graphic->Opacity(), !snaps});
+                         graphic->Opacity(), !snaps, graphic->IsSolid()});
     }
     std::ranges::reverse(items);
     return items;

@@ -18,6 +18,7 @@ struct DrawItem {
     float opacity;
     /// False when the image's pixels fall exactly on the window's, so that it can be copied without filtering.
     bool smooth;
+    bool solid;
 };
 
 /// What the main camera sees of the active graphics, back to front, for a view that covers those pixels of the window.

@@ -4,6 +4,7 @@
 #include "engine/Screen.h"
 #include "engine/ui/Layer.h"
 #include "engine/world/DrawListNode.h"
+#include "engine/world/Flatten.h"
 
 #include <QQuickWindow>
 
@@ -51,7 +52,11 @@ QSGNode* View::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     const QTransform itemToPixels = itemTransform(nullptr, nullptr) * QTransform::fromScale(ratio, ratio);
     if (const QMatrix4x4 pixelsToItem(itemToPixels.inverted()); node->matrix() != pixelsToItem)
         node->setMatrix(pixelsToItem);
-    node->Show(BuildDrawList(itemToPixels.mapRect(boundingRect())), *window());
+    const QRectF viewPixels = itemToPixels.mapRect(boundingRect());
+    std::vector<DrawItem> items = BuildDrawList(viewPixels);
+    if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        FlattenCrowds(items, viewPixels.toAlignedRect());
+    node->Show(items, *window());
     return node;
 }
 
