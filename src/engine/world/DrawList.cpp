@@ -22,6 +22,12 @@ struct Quad {
     QSizeF size;
 
     bool IsUpright() const { return rotation.vector().lengthSquared() < 1e-10f && !size.isEmpty(); }
+
+    /// A trace of z left by rounding would have a flat picture drawn in perspective, which is several times slower.
+    QVector3D Axis(QVector3D ownAxis) const {
+        const QVector3D axis = rotation.rotatedVector(ownAxis);
+        return std::abs(axis.z()) < 1e-4f ? QVector3D(axis.x(), axis.y(), 0) : axis;
+    }
 };
 
 Quad QuadOf(const Graphic& graphic) {
@@ -65,8 +71,8 @@ public:
 
     QMatrix4x4 FreePlacement(const Quad& quad, const Graphic::Raster& raster) const {
         // Where the image's two axes and its corner lie, as seen from the camera.
-        const QVector3D right = quad.rotation.rotatedVector({float(quad.size.width() / raster.size.width()), 0, 0});
-        const QVector3D down = quad.rotation.rotatedVector({0, float(-quad.size.height() / raster.size.height()), 0});
+        const QVector3D right = quad.Axis({1, 0, 0}) * float(quad.size.width() / raster.size.width());
+        const QVector3D down = quad.Axis({0, -1, 0}) * float(quad.size.height() / raster.size.height());
         const QVector3D centre = quad.centre - Camera::kPosition;
         const QVector3D corner =
             centre - (right * float(raster.image.width()) + down * float(raster.image.height())) / 2;
