@@ -241,9 +241,9 @@ TEST_F(Play, TheClockRunsAndTimeCostsPointsButNeverBelowZero) {
     EXPECT_EQ(Table().layoutTable->textMeshTime->GetText(), "Time: 00:16");
 }
 
-class RandomPlay : public testing::TestWithParam<int> {};
+class RandomTablePlay : public testing::TestWithParam<int> {};
 
-TEST_P(RandomPlay, KeepsTheTableInOrderAndAlwaysGivesInputBack) {
+TEST_P(RandomTablePlay, KeepsTheTableInOrderAndAlwaysGivesInputBack) {
     const auto seed = quint32(GetParam());
     test::SignedInGame game({.screen = {360, seed % 3 == 0 ? 480 : 720}, .seed = seed});
     TablePlayer player(game);
@@ -253,6 +253,6 @@ TEST_P(RandomPlay, KeepsTheTableInOrderAndAlwaysGivesInputBack) {
     EXPECT_FALSE(TablePlayer::Table().handleUndo->movList.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range(1, 7), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomTablePlay, testing::Range(1, 7), testing::PrintToStringParamName());
 
 } // namespace
