@@ -5,6 +5,7 @@ import Rendello
 import Rendello.Widgets
 
 ViewChampionsMessage {
+    id: view
     anchors.fill: parent
 
     component Champion: Section {
@@ -26,11 +27,14 @@ ViewChampionsMessage {
     }
 
     ScrollArea {
-        anchors { fill: parent; margins: -padding }
+        anchors.centerIn: parent
+        width: parent.width + 2 * padding
+        height: Math.min(parent.height + 2 * padding, contentHeight)
 
         ColumnLayout {
             spacing: 12
 
+            Illustration { visible: size > 70; source: "Icons/leaderboards"; size: Math.min(160, view.height - 240) }
             RowLayout {
                 spacing: Theme.gap
 
