@@ -2,11 +2,11 @@
 // changed.
 
 #include "engine/Scenes.h"
+#include "support/Memory.h"
 #include "support/SignedInGame.h"
 #include "support/TablePlayer.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -54,10 +54,7 @@ void OpenAndDraw(const TablePlayer::Seating& seating) {
 void Memory(benchmark::State& state) {
     for (auto _ : state)
         OpenAndDraw({});
-    QFile status("/proc/self/status");
-    status.open(QIODevice::ReadOnly);
-    state.counters["resident_MiB"] =
-        QString(status.readAll()).section("VmRSS:", 1).simplified().section(' ', 0, 0).toDouble() / 1024;
+    state.counters["resident_MiB"] = test::ResidentMiB();
 }
 
 void SceneChange(benchmark::State& state) {
