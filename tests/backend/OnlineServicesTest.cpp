@@ -273,6 +273,33 @@ TEST_F(Online, TheChannelIsRestoredAndEachLaterPushIsSeenOnce) {
     EXPECT_THAT(Heard(), IsEmpty());
 }
 
+TEST_F(Online, EachPushedClassRaisesItsEventsInOrderAndSavesItsBadge) {
+    RoutePushes();
+    Listen(HandleMessages::OnStartChallenge);
+    Listen(HandleMessages::OnRefreshListRunnininMatch, "refresh");
+    Listen(HandleMessages::OnNotifCompleteChallenge, "complete");
+    const QString challenge = R"({"challengeId":"c1"})";
+    const std::tuple<QString, QStringList, QStringList> cases[] = {
+        {"Issued", {"refresh"}, {"notifMulti"}},
+        {"Changed", {"refresh"}, {"notifMulti"}},
+        {"Accepted", {challenge, "refresh"}, {}},
+        {"Started", {challenge, "refresh"}, {}},
+        {"Won", {"complete"}, {"newGameCompletedMulti"}},
+        {"Lost", {"complete"}, {"newGameCompletedMulti"}},
+        {"Drawn", {"complete"}, {"newGameCompletedMulti"}},
+        {"Unheard", {}, {}},
+    };
+    for (const auto& [kind, events, badges] : cases) {
+        SCOPED_TRACE(kind.toStdString());
+        backend.Push({{"@class", ".Challenge" + kind + "Message"}, {"challenge", QJsonObject{{"challengeId", "c1"}}}});
+        EXPECT_EQ(Heard(), events);
+        for (const char* badge : {"notifMulti", "newGameCompletedMulti"}) {
+            EXPECT_EQ(engine::Prefs().GetString(badge) == u"true", badges.contains(badge)) << badge;
+            engine::Prefs().DeleteKey(badge);
+        }
+    }
+}
+
 TEST_F(Online, FocusIsReportedOnlyWhileSignedIn) {
     backend.ForgetSent();
     game.SetFocus(false);
@@ -349,6 +376,14 @@ TEST_F(Online, QueuedRequestsAreSpacedOut) {
         CS::BACKEND->Controller()->SendRequestToQueue(CswLogEventRequest().SetEventKey("GET_STATS").Get(), {});
     game.Wait(0.25);
     EXPECT_EQ(backend.Sent("GET_STATS").size(), 2);
+}
+
+TEST(TuningValue, OneThatIsTooLowBecomesTheDefault) {
+    decltype(BackendInstance::RetryMax) retryMax;
+    for (const auto& [wanted, stored] : {std::pair(1999, 60000), {2000, 2000}, {-5, 60000}}) {
+        retryMax.Set(wanted);
+        EXPECT_EQ(retryMax.Get(), stored);
+    }
 }
 
 TEST(SocialPicture, AnotherPlayersIdCannotChangeTheAddressThatCarriesTheCredential) {

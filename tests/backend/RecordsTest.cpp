@@ -1,6 +1,7 @@
 #include "backend/CswData.h"
 #include "backend/data/BackendJson.h"
 #include "backend/data/BackendObject.h"
+#include "backend/requests/OtherResponses.h"
 #include "support/Printers.h"
 
 #include <QDateTime>
@@ -129,6 +130,12 @@ TEST(TypedResponse, SequencesSkipWhatIsNotAnObject) {
     for (const auto& good : response.VirtualGoods())
         tags.append(good.Tags());
     EXPECT_THAT(tags, testing::ElementsAre("A,B", "C"));
+
+    const ListMessageSummaryResponse summary(BackendObject::FromJson(R"({"messageList":[{"a":1},3,{"b":2}]})"));
+    QStringList messages;
+    for (const BackendData& message : summary.MessageList())
+        messages.append(message.JSON());
+    EXPECT_THAT(messages, testing::ElementsAre(R"({"a":1})", R"({"b":2})"));
 }
 
 } // namespace

@@ -2,6 +2,6 @@
 
 #include "platform/Services.h"
 
-platform::BackendClient& BackendDefaults::client() {
+platform::BackendClient& BackendDefaults::clientSetup() {
     return platform::Services::Current().backend;
 }

@@ -16,7 +16,9 @@ struct BackendDefaults {
     static constexpr int DurableDrainInterval = 100;
     static constexpr int HandshakeOffset = 2000;
 
-    static platform::BackendClient& client();
+    /// The one client, which the platform's services make before any scene loads.
+    static platform::BackendClient& clientSetup();
+    static platform::BackendClient& client() { return clientSetup(); }
 };
 
 /// A tuning value that is 0 until it is set. Setting it below `Least` stores its default.

@@ -82,12 +82,12 @@ void HandleAppleSignIn::InitializeAppleLogin() {
 }
 
 void HandleAppleSignIn::CheckCredentialStatusForUserId(const QString& appleUserId) {
-    const auto onState = [this](const std::variant<Sdk::CredentialState, Sdk::Error>& result) {
+    const auto onState = [this, appleUserId](const std::variant<Sdk::CredentialState, Sdk::Error>& result) {
         if (const auto* error = std::get_if<Sdk::Error>(&result))
             return ErrorLoginForSignInWithApple("Error while trying to get credential state " + Describe(*error));
         switch (std::get<Sdk::CredentialState>(result)) {
         case Sdk::CredentialState::Authorized:
-            return LoginWithStoredProfile();
+            return LoginSuccess(appleUserId, std::nullopt);
         case Sdk::CredentialState::Revoked:
         case Sdk::CredentialState::NotFound:
             return RevokedLoginForSignInWithApple();
@@ -101,7 +101,7 @@ void HandleAppleSignIn::CheckCredentialStatusForUserId(const QString& appleUserI
 void HandleAppleSignIn::AttemptQuickLogin() {
     const auto onResult = [this](const std::variant<Sdk::Credential, Sdk::Error>& result) {
         if (const auto* credential = std::get_if<Sdk::Credential>(&result))
-            LoginSuccess(*credential);
+            LoginSuccess(credential->userId, *credential);
         else
             SignInWithApple();
     };
@@ -110,21 +110,23 @@ void HandleAppleSignIn::AttemptQuickLogin() {
 
 void HandleAppleSignIn::SignInWithApple() {
     const auto onResult = [this](const std::variant<Sdk::Credential, Sdk::Error>& result) {
-        if (const auto* error = std::get_if<Sdk::Error>(&result))
-            ErrorLoginForSignInWithApple("Sign in with Apple failed " + Describe(*error));
+        if (const auto* credential = std::get_if<Sdk::Credential>(&result))
+            LoginSuccess(credential->userId, *credential);
         else
-            LoginSuccess(std::get<Sdk::Credential>(result));
+            ErrorLoginForSignInWithApple("Sign in with Apple failed " + Describe(std::get<Sdk::Error>(result)));
     };
     Apple().LogIn({this, onResult});
 }
 
-void HandleAppleSignIn::LoginSuccess(const Sdk::Credential& credential) {
-    const AppleProfile profile{{"id", credential.userId},
-                               {"email", credential.email ? *credential.email : QVariant()},
-                               {"name", credential.fullName},
-                               {"token", credential.identityToken},
-                               {"authcode", credential.authorizationCode}};
-    engine::Prefs().SetString(AppleUserIdKey, credential.userId);
+void HandleAppleSignIn::LoginSuccess(const QString& appleUserId, const std::optional<Sdk::Credential>& credential) {
+    if (!credential)
+        return LoginWithStoredProfile();
+    const AppleProfile profile{{"id", appleUserId},
+                               {"email", credential->email ? *credential->email : QVariant()},
+                               {"name", credential->fullName},
+                               {"token", credential->identityToken},
+                               {"authcode", credential->authorizationCode}};
+    engine::Prefs().SetString(AppleUserIdKey, appleUserId);
     Storage().Write(AppleUserPayload, BackendComponents::BackendJson::To(profile));
     OnSuccessAppleLogin(profile);
 }

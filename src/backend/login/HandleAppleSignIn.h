@@ -39,7 +39,8 @@ private:
     void CheckCredentialStatusForUserId(const QString& appleUserId);
     void AttemptQuickLogin();
     void SignInWithApple();
-    void LoginSuccess(const Sdk::Credential& credential);
+    /// Without a credential, the profile is the one that the last sign-in stored.
+    void LoginSuccess(const QString& appleUserId, const std::optional<Sdk::Credential>& credential);
     void LoginWithStoredProfile();
     void RevokedLoginForSignInWithApple();
     void ErrorLoginForSignInWithApple(const QString& message) { OnFailAppleLogin(message); }

@@ -36,6 +36,17 @@ QString ToJson(const SocialProfile& profile) {
     return BackendComponents::BackendJson::To(members);
 }
 
+/// The id may be another player's invention, and the address carries a credential. Encoding cannot hide a segment of
+/// dots alone, which would climb the path, so such an id gets an empty address, whose download fails.
+QString PictureAddress(const QString& userId, int side) {
+    if (userId.count(u'.') == userId.size())
+        return {};
+    const platform::Settings& settings = platform::Services::Current().settings;
+    return QString("%1%2/picture?type=square&width=%3&height=%3&access_token=%4")
+        .arg(settings.graphEndpoint, QString(QUrl::toPercentEncoding(userId)), QString::number(side),
+             QString(QUrl::toPercentEncoding(settings.graphAccessToken)));
+}
+
 } // namespace
 
 void HandleFacebook::Awake() {
@@ -57,7 +68,6 @@ void HandleFacebook::ActivateApp() {
 }
 
 void HandleFacebook::DoLoginFB() {
-    const QStringList perms{"public_profile", "email"};
     if (Sdk().IsInitialized())
         Sdk().LogIn(perms, {this, &HandleFacebook::AuthCallback});
     else
@@ -118,22 +128,17 @@ void HandleFacebook::LoadImageFacebook(bool isUser, const QString& idFbFoe, cons
 }
 
 void HandleFacebook::FetchProfileImageForUserId(const QString& userId, bool isUser, const SpriteSetter& img) {
+    fetchImageAtUrl(PictureAddress(userId, isUser ? kOwnPictureSide : kOtherPictureSide), isUser, img);
+}
+
+void HandleFacebook::fetchImageAtUrl(const QString& url, bool isUser, const SpriteSetter& img) {
     const auto onPicture = [=](const engine::Sprite& picture) {
         img(picture ? picture : engine::LoadSprite("Avatar/placeholder"));
         OnLoadPictureCallback(picture, isUser);
     };
-    FetchPicture(userId, isUser ? kOwnPictureSide : kOtherPictureSide, {this, onPicture});
+    SocialNetwork::FetchPicture(url, {this, onPicture});
 }
 
 void HandleFacebook::FetchPicture(const QString& userId, int side, const SpriteSetter& onPicture) {
-    // The id may be another player's invention, and the address carries a credential. Encoding cannot hide a segment
-    // of dots alone, which would climb the path.
-    if (userId.count(u'.') == userId.size())
-        return platform::AnswerLater(onPicture, {});
-    const platform::Settings& settings = platform::Services::Current().settings;
-    const QString address =
-        QString("%1%2/picture?type=square&width=%3&height=%3&access_token=%4")
-            .arg(settings.graphEndpoint, QString(QUrl::toPercentEncoding(userId)), QString::number(side),
-                 QString(QUrl::toPercentEncoding(settings.graphAccessToken)));
-    SocialNetwork::FetchPicture(address, onPicture);
+    SocialNetwork::FetchPicture(PictureAddress(userId, side), onPicture);
 }

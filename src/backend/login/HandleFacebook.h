@@ -23,6 +23,8 @@ public:
 
     /// From the last successful fetch. A logout keeps it.
     static inline SocialProfile profile;
+    /// The read permissions that a login asks for.
+    static inline const QStringList perms{"public_profile", "email"};
 
     /// Ends in exactly one of the three login events.
     void DoLoginFB();
@@ -37,8 +39,9 @@ public:
 
     /// Loads the player's own picture or that of `idFbFoe`. Does nothing when the player has no social id.
     void LoadImageFacebook(bool isUser, const QString& idFbFoe, const SpriteSetter& img);
-    /// `img` gets the placeholder when the download fails.
     void FetchProfileImageForUserId(const QString& userId, bool isUser, const SpriteSetter& img);
+    /// Raises OnLoadPictureCallback on a later frame. `img` gets the placeholder when the download fails.
+    void fetchImageAtUrl(const QString& url, bool isUser, const SpriteSetter& img);
     /// The bare download, without placeholder or event: `onPicture` gets none after a failure.
     static void FetchPicture(const QString& userId, int side, const SpriteSetter& onPicture);
 

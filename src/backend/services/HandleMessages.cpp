@@ -27,57 +27,77 @@ void RaiseChallengeBadge() {
     UserLocalData::SaveNotifMulti("true");
 }
 
-void ActionChallengeIssuedMessage(const CswData& /*content*/) {
-    RaiseChallengeBadge();
-    HandleMessages::OnRefreshListRunnininMatch();
-}
-
-void ActionChallengeChangedMessage(const CswData& /*content*/) {
-    HandleMessages::OnRefreshListRunnininMatch();
-    RaiseChallengeBadge();
-}
-
-void ActionChallengeStartedMessage(const CswData& content) {
-    if (const CswData challenge = content.GetCswData("challenge"); challenge.HasData())
-        HandleMessages::OnStartChallenge(challenge.JSON());
-    HandleMessages::OnRefreshListRunnininMatch();
-}
-
-void ActionChallengeResultMessage(const CswData& /*content*/) {
+void AnnounceChallengeResult() {
     MultiSelectionMenu::HAS_NEW_GAME_COMPLETED_MULTI = true;
     UserLocalData::SaveNewGameCompleteMulti("true");
     HandleMessages::OnNotifCompleteChallenge();
 }
 
-void ActionScriptMessage(const CswData& content) {
-    const QString code = content.StringOr("ExtCode", {});
-    if (code != DataRequestFriends::FRIEND_REQUEST && code != DataRequestFriends::FRIEND_REQUEST_CONFIRMED)
-        return;
-    FriendsPlayerMenu::HAS_NOTIFICATIONS = true;
-    UserLocalData::SaveNotifFriends("True");
-    HandleMessages::OnCheckNotifFriends(code);
-}
+struct PushedClass {
+    QStringView name;
+    void (*action)(const QString& message);
+    /// The member of the content that the action is given; without one it gets the whole content.
+    const char* member = nullptr;
+};
 
-constexpr std::pair<QStringView, void (*)(const CswData&)> kPushedClasses[] = {
-    {u".ChallengeIssuedMessage", ActionChallengeIssuedMessage},
-    {u".ChallengeChangedMessage", ActionChallengeChangedMessage},
-    {u".ChallengeAcceptedMessage", ActionChallengeStartedMessage},
-    {u".ChallengeStartedMessage", ActionChallengeStartedMessage},
-    {u".ChallengeWonMessage", ActionChallengeResultMessage},
-    {u".ChallengeLostMessage", ActionChallengeResultMessage},
-    {u".ChallengeDrawnMessage", ActionChallengeResultMessage},
-    {u".ScriptMessage", ActionScriptMessage},
+constexpr PushedClass kPushedClasses[] = {
+    {u".ChallengeIssuedMessage", HandleMessages::ActionChallengeIssuedMessage},
+    {u".ChallengeChangedMessage", HandleMessages::ActionChallengeChangedMessage},
+    {u".ChallengeAcceptedMessage", HandleMessages::ActionChallengeStartedMessage, "challenge"},
+    {u".ChallengeStartedMessage", HandleMessages::ActionChallengeStartedMessage, "challenge"},
+    {u".ChallengeWonMessage", HandleMessages::ActionChallengeWonMessage},
+    {u".ChallengeLostMessage", HandleMessages::ActionChallengeLostMessage},
+    {u".ChallengeDrawnMessage", HandleMessages::ActionChallengeDrawnMessage},
+    {u".ScriptMessage", HandleMessages::ActionScriptMessage},
 };
 
 } // namespace
 
 void HandleMessages::ManageMessages(const CswData& responseData, const QString& /*operation*/) {
     const CswData content = responseData.OrEmpty().ObjectOrEmpty("message").ObjectOrEmpty("content");
-    const QString pushedClass = content.StringOr("@class", {});
-    for (const auto& [name, action] : kPushedClasses) {
-        if (pushedClass == name)
-            action(content);
-    }
+    const QString name = content.StringOr("@class", {});
+    const auto* pushed = std::ranges::find(kPushedClasses, QStringView(name), &PushedClass::name);
+    if (pushed == std::end(kPushedClasses))
+        return;
+    const CswData message = pushed->member ? content.GetCswData(pushed->member) : content;
+    pushed->action(message.HasData() ? message.JSON() : QString());
+}
+
+void HandleMessages::ActionChallengeIssuedMessage(const QString& /*message*/) {
+    RaiseChallengeBadge();
+    OnRefreshListRunnininMatch();
+}
+
+void HandleMessages::ActionChallengeChangedMessage(const QString& /*message*/) {
+    OnRefreshListRunnininMatch();
+    RaiseChallengeBadge();
+}
+
+void HandleMessages::ActionChallengeStartedMessage(const QString& message) {
+    if (!message.isEmpty())
+        OnStartChallenge(message);
+    OnRefreshListRunnininMatch();
+}
+
+void HandleMessages::ActionChallengeWonMessage(const QString& /*message*/) {
+    AnnounceChallengeResult();
+}
+
+void HandleMessages::ActionChallengeLostMessage(const QString& /*message*/) {
+    AnnounceChallengeResult();
+}
+
+void HandleMessages::ActionChallengeDrawnMessage(const QString& /*message*/) {
+    AnnounceChallengeResult();
+}
+
+void HandleMessages::ActionScriptMessage(const QString& message) {
+    const QString code = CswData(message).StringOr("ExtCode", {});
+    if (code != DataRequestFriends::FRIEND_REQUEST && code != DataRequestFriends::FRIEND_REQUEST_CONFIRMED)
+        return;
+    FriendsPlayerMenu::HAS_NOTIFICATIONS = true;
+    UserLocalData::SaveNotifFriends("True");
+    OnCheckNotifFriends(code);
 }
 
 void HandleMessages::Initialize() {

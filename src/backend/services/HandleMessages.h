@@ -26,6 +26,15 @@ public:
     /// Dispatches a push, given its "data". One that is not understood changes nothing.
     void ManageMessages(const CswData& responseData, const QString& operation = {});
 
+    // One for each pushed class. `message` is JSON text: the challenge for a start, otherwise the push's content.
+    static void ActionChallengeIssuedMessage(const QString& message);
+    static void ActionChallengeChangedMessage(const QString& message);
+    static void ActionChallengeStartedMessage(const QString& message);
+    static void ActionChallengeWonMessage(const QString& message);
+    static void ActionChallengeLostMessage(const QString& message);
+    static void ActionChallengeDrawnMessage(const QString& message);
+    static void ActionScriptMessage(const QString& message);
+
     /// Starts listening for the inbox.
     void Initialize();
     void DestroyAllListener();

@@ -8,6 +8,9 @@ namespace {
 
 using Multi = OnlineServicesMulti;
 
+static_assert(std::string_view(BackendComponents::MatchmakingRequest::kType) ==
+              Multi::SHORTCODE_AWS_MATCH_MAKING_REQUEST);
+
 constexpr auto kMatchTicket = "00000:LOBBY_TYPE:00";
 
 // The deal of a challenge that names none.

@@ -12,6 +12,7 @@ public:
     static inline engine::Ref<OnlineServicesMulti> instance;
 
     static constexpr auto SHORTCODE_GET_CHALLENGES_LIST = "GET_CHALLENGES_LIST";
+    static constexpr auto SHORTCODE_AWS_MATCH_MAKING_REQUEST = "MatchmakingRequest";
     static constexpr auto SHORTCODE_CREATE_CHALLENGE_EVENT_1VS1 = "CREATE_CHALLENGE_EVENT_1VS1";
     static constexpr auto SHORTCODE_GAME_STARTED = "GAME_STARTED";
     static constexpr auto SHORTCODE_MATCH_EVENT_HANDLER = "MatchEventHandler";
