@@ -65,7 +65,7 @@ void UI_Root::CheckNewVersion() {
         .SetEventAttribute("version", Constants::VERSION_INT)
         .SetEventAttribute("lang", Lang::LanguagePrefix)
         .SetMaxResponseTimeInMillis(Constants::TIMEOUT_REQUEST)
-        .Send(this, [](const LogEventResponse& response) {
+        .SendOrFail(this, [](const LogEventResponse& response) {
             if (response.HasErrors())
                 return OnCheckNewVersion("false", {}, {});
             const CswData reply = ScriptDataOf(response);
