@@ -9,6 +9,7 @@
 #include "support/SignedInGame.h"
 #include "support/TablePlayer.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
