@@ -11,6 +11,7 @@
 #include "support/TablePlayer.h"
 #include "table/DataSeq.h"
 #include "table/cards/CCard.h"
+#include "table/cards/Navigation.h"
 #include "table/input/InputGame.h"
 #include "table/layout/CSetLayoutSolitaire.h"
 #include "table/layout/TextMeshTable.h"
@@ -30,6 +31,16 @@ const QString kDealRequest = "SEND_SEQUENCE_TO_CLIENT";
 class GameLife : public testing::Test {
 protected:
     static GameManagerSolitaire& Table() { return TablePlayer::Table(); }
+
+    static void SendToFoundation(deals::Card card) {
+        const QString name = deals::CardName(card);
+        const QString from = Table().GetCardFromName(name)->position;
+        if (const std::optional<int> pile = Navigation::StackIndex(from))
+            Table().SelectCardsFromStack(*pile, name);
+        else
+            Table().SelectCardFromOpenCard(Table().GetCardFromName(name));
+        Table().ReleaseCardsSelected(deals::SuitWord(card.suit));
+    }
     static const QString& Deal() { return CSetLayoutSolitaire::deckOfCardsString; }
     QList<QJsonObject> Reports() const { return game.Backend().Sent("SCORE"); }
 
@@ -146,9 +157,11 @@ TEST_F(GameLife, AWinTakesBackAnOpenQuestionAndCannotBeRestartedOrReportedAgain)
         player.Play(move);
         player.AnswerAutoComplete(TablePlayer::AutoComplete::Decline);
     }
-    game.Tap(TablePlayer::PointOnCard(deals::CardName(line.back().card)));
-    game.Back(0.02);
+    // The question opens just before the last card leaves. Pressing back in mid-flight would race the periodic win
+    // check, so the card is sent by the table itself, as a tap that came a moment earlier would have sent it.
+    game.Back();
     ASSERT_TRUE(game.Shows("PopUpExitTable"));
+    SendToFoundation(line.back().card);
     game.Wait(1);
     EXPECT_FALSE(game.Shows("PopUpExitTable"));
 

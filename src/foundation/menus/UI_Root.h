@@ -215,6 +215,8 @@ private:
 
     Menu* MakeHiddenMenu(const QString& layout, const QString& idMenu);
 
+    /// Leaves the current menu for the one it leads back to, or opens what stands in for that.
+    void GoBack();
     /// The step that some menus take before they are left; false when the player stays.
     bool PrepareToLeave(Menu& menu);
     Menu* TakeBackTarget(Menu& menu);

@@ -46,9 +46,13 @@ void UI_Root::HandleBackButtonDevice() {
 void UI_Root::PressBackButton() {
     if (handleTransitions->isTransitioning)
         return;
+    GoBack();
+    // Rested after the way back is taken: the screen it opens shows the back button again, and must not end the rest.
     topMenu->backButton.SetInteractable(false);
     Invoke("DeferredEnableBackButton", kBackButtonRest, [this] { topMenu->backButton.SetInteractable(true); });
+}
 
+void UI_Root::GoBack() {
     if (!currentMenu)
         return OpenPopUpExitGame();
     if (!PrepareToLeave(*currentMenu))
