@@ -1,9 +1,12 @@
 // The menu framework and the scene root, on the real main menu.
+#include "backend/CS.h"
+#include "backend/CswRequests.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
 #include "foundation/CGlobals.h"
 #include "foundation/CUser.h"
+#include "foundation/Lang.h"
 #include "foundation/TableGate.h"
 #include "foundation/UserLocalData.h"
 #include "foundation/menus/OneShot.h"
@@ -225,6 +228,26 @@ TEST_F(Root, AnAvatarThatTheServerRefusesIsTakenBack) {
     EXPECT_TRUE(game.Shows("errorSaveAvatarNoConnection"));
     EXPECT_EQ(CUser::AVATAR_NAME, "newAvatar_07");
     EXPECT_EQ(root.startMenu->userImage.GetSprite().Name(), "Avatar/newAvatar_07");
+}
+
+TEST_F(Root, AfterAGameWithoutASessionThePlayerSignsInAgainOnce) {
+    game.Backend().Gone("authenticate");
+    game.Backend().ExpireSession();
+    CswLogEventRequest().SetEventKey("GET_STATS").Send();
+    game.Wait(0.5);
+    ASSERT_TRUE(CS::Available() && !CS::Authenticated());
+
+    game.Backend().ForgetSent();
+    game.Backend().Slow(2, "authenticate");
+    engine::LoadScene("mainMenu");
+    game.Wait(1);
+    EXPECT_EQ(game.Text("PopUpLoadingMenu/msg"), Lang::_L("CONNECTION"));
+    game.Wait(10);
+
+    EXPECT_TRUE(CS::Online());
+    EXPECT_FALSE(game.Shows("PopUpLoadingMenu") || game.Shows("popUpWelcome"));
+    EXPECT_EQ(game.Backend().Sent("AccountDetailsRequest").size(), 1);
+    EXPECT_EQ(game.Text("StartMenu/textDisplayName"), CUser::DISPLAY_NAME);
 }
 
 TEST_F(Root, AfterAGameTheMenuItCameFromReopens) {

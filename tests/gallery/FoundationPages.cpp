@@ -2,6 +2,7 @@
 #include "engine/Scenes.h"
 #include "foundation/Lang.h"
 #include "foundation/menus/Dialogs.h"
+#include "foundation/records/DataPopUpGeneric.h"
 #include "gallery/Gallery.h"
 #include "support/SignedInGame.h"
 
@@ -38,6 +39,11 @@ GALLERY_PAGE(dialogs) {
     shoot("question", "CloseApp");
     Dialogs::ShowError("error", "NETWORK_ERROR", Dialogs::Look::Vegas);
     shoot("vegas", "error");
+    DataPopUpGeneric pictured{Lang::_L("ERROR_SAVE_PROFILE_CHANGE"), Lang::_L("ATTENTION"), Lang::_L("OK"), nullptr};
+    pictured.hasImage = pictured.isImageFromResources = true;
+    pictured.urlImage = "Icons/profile";
+    Dialogs::Show("pictured", pictured);
+    shoot("picture", "pictured");
     root.CreatePopUpReport("PopUpReport");
     shoot("report", "PopUpReport");
     root.OpenPopUpConnection();

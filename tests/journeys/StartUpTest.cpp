@@ -5,6 +5,8 @@
 #include "foundation/CGlobals.h"
 #include "foundation/CUser.h"
 #include "foundation/UserLocalData.h"
+#include "foundation/menus/Dialogs.h"
+#include "foundation/menus/PopUp.h"
 #include "modes/start/StartMenu.h"
 #include "monetisation/adverts/HandleAds.h"
 #include "monetisation/promotions/BannerAutopromo.h"
@@ -37,6 +39,17 @@ QColor ShownAvatarColour() {
 
 int Difference(const QColor& a, const QColor& b) {
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+/// Has the account reply carry one unread server message to be shown as a popup.
+void SendPopUpMessage(Game& game, const QString& id) {
+    game.Backend().Rewrite("AccountDetailsRequest", [=](QJsonObject& reply) {
+        QJsonObject scriptData = reply["scriptData"].toObject();
+        const QJsonObject texts{{"title", "Weekend"}, {"body", "Double coins"}, {"buttText", "Play"}};
+        const QJsonObject data{{"type", "INFO"}, {"popup", true}, {"android", true}, {"localData", texts}};
+        scriptData["messages"] = QJsonArray{QJsonObject{{"id", id}, {"read", 0}, {"data", data}}};
+        reply["scriptData"] = scriptData;
+    });
 }
 
 void StartWithUpdate(Game& game, const QString& answer) {
@@ -214,8 +227,41 @@ TEST(StartUp, ALostFirstReplyDoesNotLoseTheGift) {
     });
     phone.Run([](Game& game) {
         test::PassLogin(game);
+        // The first start is not over yet: the skin choice comes again, and the gift behind it.
+        game.Wait(3);
+        game.Click("skin2/btChoose", 1);
         EXPECT_EQ(game.FindAll("popUpWelcome").size(), 1);
     });
+}
+
+TEST(StartUp, WhatTheFirstLoginBringsComesOneDialogAtATime) {
+    Game game;
+    game.Backend().Answer("CHECK_NEW_VERSION", {{"update", "true"}, {"title", "News"}, {"message", "1.4"}});
+    SendPopUpMessage(game, "news");
+    test::PassLogin(game);
+    game.Wait(3);
+
+    const QStringList arrivals{"SelectScreenTheme", "popUpWelcome", "PopUpUpdate", "news"};
+    const auto shownNow = [&] {
+        QStringList shown;
+        for (const QString& id : arrivals)
+            if (game.Shows(id))
+                shown << id;
+        return shown;
+    };
+    EXPECT_EQ(shownNow(), QStringList{"SelectScreenTheme"});
+    game.Click("skin2/btChoose", 1);
+    EXPECT_EQ(shownNow(), QStringList{"popUpWelcome"});
+    UI_Root::GetMenu<PopUp>("popUpWelcome")->ClosePopUp();
+    game.Wait(1);
+    EXPECT_EQ(shownNow(), QStringList{"PopUpUpdate"});
+    game.Click("PopUpUpdate/btNo", 1);
+    EXPECT_EQ(shownNow(), QStringList{"news"});
+    Dialogs::Close("news");
+    game.Wait(1);
+    EXPECT_EQ(shownNow(), QStringList{});
+    game.Back();
+    EXPECT_TRUE(game.Shows("CloseApp"));
 }
 
 TEST(StartUp, AnOfferedUpdateOpensTheStoreAndCloses) {

@@ -28,9 +28,11 @@ void ReachStartMenu(Game& game) {
         skins->SetActive(false);
         skins->Destroy();
     }
-    if (auto* gift = UI_Root::GetMenu<PopUp>("popUpWelcome"))
-        gift->ClosePopUp();
     game.Wait(kStartUpTimers);
+    if (auto* gift = UI_Root::GetMenu<PopUp>("popUpWelcome")) {
+        gift->ClosePopUp();
+        game.Wait(Driver::kSettleSeconds);
+    }
 }
 
 void OpenMenu(Game& game, Menu* menu) {

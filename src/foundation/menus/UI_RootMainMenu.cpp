@@ -85,6 +85,11 @@ void UI_RootMainMenu::Start() {
         ReturnFromTable();
 }
 
+void UI_RootMainMenu::Update() {
+    UI_Root::Update();
+    ShowNextAnnouncement();
+}
+
 void UI_RootMainMenu::StartProcess() {
     GO_ScreenLoading = engine::Find<IntroMenu>(Tags::ScreenPresentation);
     if (GO_ScreenLoading)
@@ -173,7 +178,7 @@ void UI_RootMainMenu::CompleteLoginPhase(bool, const AccountDetailsResponse& res
     HandleLogin::OnEndLoginPhase.Remove(this);
 
     if (isNewPlayer)
-        CreatePopUpWelcome("popUpWelcome");
+        Announce([this] { CreatePopUpWelcome("popUpWelcome"); });
     UserLocalData::SaveBool(UserLocalData::KEY_FIRST_TIME, false);
     ShowPlayerOnStartMenu();
     SetAvatarImage(CUser::AVATAR_NAME, true);
@@ -232,7 +237,7 @@ void UI_RootMainMenu::EndLoginPhase() {
 
 void UI_RootMainMenu::DeferredCheckShowPopUpMessage() {
     startMenu->UpdateNoticationMessage(HandleMessages::instance->TotMessageNotRead());
-    CheckShowPopUpMessage();
+    Announce([this] { CheckShowPopUpMessage(); });
 }
 
 void UI_RootMainMenu::CallFirebaseTokenPush() {
@@ -250,9 +255,24 @@ void UI_RootMainMenu::OnTokenReceived(const QString& token) {
 
 void UI_RootMainMenu::OnCheckVersion(const QString& value, const QString& message, const QString& title) {
     if (value == "true")
-        Dialogs::Confirm(kUpdateDialogId, title, message, {this, &Links::OpenStorePage});
+        Announce([=, this] { Dialogs::Confirm(kUpdateDialogId, title, message, {this, &Links::OpenStorePage}); });
     else if (value == "force")
-        Dialogs::Show(kUpdateDialogId, {message, title, Lang::_L("OK"), Links::OpenStorePage});
+        Announce([=] { Dialogs::Show(kUpdateDialogId, {message, title, Lang::_L("OK"), Links::OpenStorePage}); });
+}
+
+void UI_RootMainMenu::Announce(std::function<void()> show) {
+    announcements.push_back(std::move(show));
+}
+
+void UI_RootMainMenu::ShowNextAnnouncement() {
+    // A gift, an update and the server's news arrive within moments of each other; stacked, they would hide one
+    // another.
+    if (announcements.empty() || TableGate::IsHeld(TableGate::Hold::Dialog) ||
+        TableGate::IsHeld(TableGate::Hold::Advert) || handleTransitions->isTransitioning)
+        return;
+    const std::function<void()> show = std::move(announcements.front());
+    announcements.pop_front();
+    show();
 }
 
 void UI_RootMainMenu::SaveGenderAndAvatarOnServer(const QString& gender, const QString& avatar,

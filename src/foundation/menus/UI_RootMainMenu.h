@@ -5,6 +5,9 @@
 #include "backend/Fwd.h"
 #include "foundation/menus/UI_Root.h"
 
+#include <deque>
+#include <functional>
+
 class IntroMenu;
 
 class UI_RootMainMenu : public UI_Root {
@@ -23,6 +26,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     void StartProcess();
@@ -46,5 +50,10 @@ private:
 
     void OnCheckVersion(const QString& value, const QString& message, const QString& title);
 
+    /// Shows a dialog that the player did not ask for once nothing else is up, after those announced before it.
+    void Announce(std::function<void()> show);
+    void ShowNextAnnouncement();
+
     engine::Ref<IntroMenu> GO_ScreenLoading;
+    std::deque<std::function<void()>> announcements;
 };
