@@ -207,9 +207,10 @@ void BottomMenu::PressBtMagnetic() {
 
 void BottomMenu::PressBtShuffle(const QString& value) {
     constexpr double kRest = 0.5;
-    if (!TakesAction())
+    const QHash<QString, ButtonTable*> buttons{{"Portrait", btShufflePortrait}, {"Landscape", btShuffleLandscape}};
+    ButtonTable* pressed = buttons.value(value);
+    if (!pressed || !pressed->button.IsInteractable() || !TakesAction())
         return;
-    ButtonTable* pressed = value == "Portrait" ? btShufflePortrait : btShuffleLandscape;
     pressed->button.SetInteractable(false);
     Invoke("DeferredButtonShuffleInteractable" + value, kRest, [pressed] { pressed->button.SetInteractable(true); });
     Game().shuffleMode->ButtonShuffle();
