@@ -51,6 +51,8 @@ GALLERY_PAGE(matches) {
     gallery.Shoot(game, "matches-finished");
     game.Click("MatchCompleteRow[2]/imgButton");
     gallery.Shoot(game, "matches-won");
+    game.Click("btCollect", 4);
+    gallery.Shoot(game, "matches-collected");
     game.Back();
     game.Click("MatchCompleteRow[3]/imgButton");
     gallery.Shoot(game, "matches-lost");
