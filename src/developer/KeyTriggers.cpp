@@ -9,6 +9,7 @@
 #include "foundation/menus/OneShot.h"
 #include "foundation/menus/UI_RootMainMenu.h"
 #include "platform/Services.h"
+#include "social/chat/ChatMenu.h"
 
 void KeyTrigger::OnEnable() {
     engine::Runtime::Current().MainWindow().OnKey.Add(this, &KeyTrigger::OnKey);
@@ -32,7 +33,10 @@ void KeyTrigger::OnKey(Qt::Key pressed) {
 
 void TestChatMenu::Test(UI_Root& root) {
     constexpr auto kId = "CanvasChatMenu";
-    if (!UI_Root::GetMenu(kId))
+    // Nobody writes back, so the key stands in for the other player once the chat is open.
+    if (auto* chat = UI_Root::GetMenu<ChatMenu>(kId))
+        chat->RecevedMessage();
+    else
         root.InstantiateMenu("ChatMenuLayout", kId, {}, true, false);
 }
 

@@ -47,6 +47,9 @@ TEST_F(Developer, EachKeyOpensItsScreenInTheMainMenuOnly) {
     game.Wait(0.5);
 
     Press(Qt::Key_Z);
+    EXPECT_TRUE(game.FindAll("chatRow").isEmpty());
+    Press(Qt::Key_Z);
+    EXPECT_EQ(game.FindAll("chatRow").size(), 1);
     game.Click("CanvasChatMenu/inputText");
     Press(Qt::Key_D);
     EXPECT_FALSE(game.Shows("DealTools")) << "a typed letter is no trigger";

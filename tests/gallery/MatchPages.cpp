@@ -29,6 +29,9 @@ GALLERY_PAGE(matches) {
     game.Open(game.Root().multiSelectionMenu);
     game.Wait(0.5);
     gallery.Shoot(game, "matches-lobby-empty");
+    game.Click("btMatchComplete", 1);
+    gallery.Shoot(game, "matches-finished-empty");
+    game.Back(1);
 
     const Player self = Player::Self(game);
     const std::vector<Player> crowd = Crowd(game);
@@ -48,6 +51,8 @@ GALLERY_PAGE(matches) {
     gallery.Shoot(game, "matches-finished");
     game.Click("MatchCompleteRow[2]/imgButton");
     gallery.Shoot(game, "matches-won");
+    game.Click("btCollect", 4);
+    gallery.Shoot(game, "matches-collected");
     game.Back();
     game.Click("MatchCompleteRow[3]/imgButton");
     gallery.Shoot(game, "matches-lost");
@@ -77,6 +82,8 @@ GALLERY_PAGE(friends) {
     game.Open(game.Root().friendsPlayerMenu);
     game.Wait(0.5);
     gallery.Shoot(game, "friends-empty");
+    game.Click("btRequests", 1);
+    gallery.Shoot(game, "friends-requests-empty");
 
     const Player self = Player::Self(game);
     const std::vector<Player> crowd = Crowd(game);

@@ -224,4 +224,22 @@ TEST(Chat, AReportQuotesTheComplaintAndTheConversation) {
     EXPECT_FALSE(test::ShowsSpinner(game));
 }
 
+TEST(Chat, TheNewestLineStaysInViewWhenTheScreenTurns) {
+    test::SignedInGame game;
+    auto* chat =
+        qobject_cast<ChatMenu*>(game.Root().InstantiateMenu("ChatMenuLayout", "CanvasChatMenu", {}, true, false));
+    game.Wait(0.5);
+    for (int line = 0; line < 12; ++line)
+        chat->RecevedMessage();
+    game.Wait(0.5);
+    const QQuickItem& list = game.Item("ChatMenu/content");
+    const auto hiddenBelow = [&] {
+        return list.property("contentHeight").toDouble() - list.height() - list.property("contentY").toDouble();
+    };
+    for (int turn = 0; turn < 2; ++turn) {
+        game.Turn();
+        EXPECT_NEAR(hiddenBelow(), 0, 1) << turn;
+    }
+}
+
 } // namespace

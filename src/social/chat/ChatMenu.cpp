@@ -44,6 +44,11 @@ void ChatMenu::OnCloseStart() {
     uiRoot->topMenu->ShowMenuButton(true);
 }
 
+void ChatMenu::UpdateLayout(ORIENTATION) {
+    // The list is laid out for the new shape only once the frame has been drawn.
+    Invoke("ScrollToNewest", 0, [this] { content.ScrollToEnd(); });
+}
+
 void ChatMenu::SendMessage() {
     StartCoroutine(
         UpdatePosition(kSentDelay, {CUser::DISPLAY_NAME, inputText.GetText(), TimeText(), DataChatRow::OWNER::USER}));

@@ -35,6 +35,8 @@ protected:
     void OnEnable() override;
     void Start() override;
     void OnCloseStart() override;
+    /// Bubbles change height when the screen turns; the newest stays in view.
+    void UpdateLayout(ORIENTATION) override;
 
 private:
     engine::Routine UpdatePosition(double delay, DataChatRow row);

@@ -4,6 +4,7 @@
 #include "backend/services/HandleMessages.h"
 #include "backend/services/OnlineServicesMulti.h"
 #include "engine/Resources.h"
+#include "engine/Runtime.h"
 #include "engine/Scenes.h"
 #include "foundation/Avatars.h"
 #include "foundation/CGlobals.h"
@@ -14,6 +15,8 @@
 #include "social/lists/PlayerPictures.h"
 #include "table/DataSeq.h"
 #include "themes/navigation/TopMenu.h"
+
+#include <QQmlEngine>
 
 namespace {
 
@@ -148,6 +151,8 @@ void MatchMakingRandomMenu::GoTableScene() {
     DataSeq::idSeq = QString::number(announced.idSeq);
     DataSeq::levelSeq = announced.level;
     DataSeq::idDay = DataSeq::kNone;
+    // The table is the heaviest scene; what the search left behind goes first.
+    engine::Runtime::Current().Qml().collectGarbage();
     engine::LoadScene(Constants::TABLE_SCENE);
 }
 
