@@ -18,7 +18,7 @@ GALLERY_PAGE(styles) {
         HandleStyleUI::instance->ApplyStyle(id);
         HandleStyleUI::instance->ApplyPattern(pattern++);
         game.Step();
-        gallery.ShootOnce(game, "styles-" + id);
+        gallery.Shoot(game, "styles-" + id);
     }
 }
 
