@@ -4,6 +4,8 @@
 #include "support/SignedInGame.h"
 #include "support/TablePlayer.h"
 
+#include <QJsonObject>
+
 namespace {
 
 using test::TablePlayer;
@@ -92,4 +94,15 @@ GALLERY_PAGE(table_moments) {
     gallery.ShootOnce(game, "table-moments");
     game.Back();
     gallery.Shoot(game, "table-exit");
+}
+
+// An old player sees the banner: below the action bar in portrait, above the cards in landscape.
+GALLERY_PAGE(table_banner) {
+    gallery.setup.settings.insert("remoteConfig", QJsonObject{{"THRESHOLD_OLD_PLAYER", 0}});
+    test::SignedInGame game(gallery.setup);
+    TablePlayer player(game);
+    player.Open({.deal = test::kLongestPileDeal});
+    player.BuildLongestPile();
+    game.Wait(2);
+    ShootBothWays(gallery, game, "table-banner");
 }

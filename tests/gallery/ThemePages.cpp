@@ -1,3 +1,5 @@
+#include "foundation/CGlobals.h"
+#include "foundation/CUser.h"
 #include "gallery/Gallery.h"
 #include "modes/start/StartMenu.h"
 #include "support/SignedInGame.h"
@@ -10,6 +12,13 @@ GALLERY_PAGE(home) {
     gallery.Shoot(game, "home");
     game.Click("TopMenu/menuButton");
     gallery.Shoot(game, "home-side-menu");
+
+    // The longest name that shows whole, from the country with the longest name.
+    CUser::DISPLAY_NAME = "Wilhelmina Baxter";
+    CUser::COUNTRY = "VC";
+    CGlobals::SPR_MY_FLAG = {};
+    game.Open(game.Root().startMenu);
+    gallery.Shoot(game, "home-long-name");
 }
 
 GALLERY_PAGE(styles) {
@@ -18,7 +27,7 @@ GALLERY_PAGE(styles) {
         HandleStyleUI::instance->ApplyStyle(id);
         HandleStyleUI::instance->ApplyPattern(pattern++);
         game.Step();
-        gallery.ShootOnce(game, "styles-" + id);
+        gallery.Shoot(game, "styles-" + id);
     }
 }
 

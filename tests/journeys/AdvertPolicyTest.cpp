@@ -11,6 +11,8 @@
 #include "support/Installation.h"
 #include "support/Shopping.h"
 #include "support/TablePlayer.h"
+#include "table/cards/CCard.h"
+#include "table/layout/CSetLayoutSolitaire.h"
 
 #include <gmock/gmock.h>
 
@@ -175,6 +177,23 @@ TEST(AdvertPolicy, TheBannerFollowsTheSceneTheScreenAndTheSwitches) {
     CUser::IS_PLAYER_OLD = false;
     GoTo(game, "table");
     EXPECT_EQ(bannersSoon(), 0) << "new players see none";
+}
+
+TEST(AdvertPolicy, TheBannerCoversNeitherCardsNorTheActionBar) {
+    test::SignedInGame game(AsOldPlayer());
+    test::TablePlayer player(game);
+    player.Open({.deal = test::kLongestPileDeal});
+    player.BuildLongestPile();
+    const auto onScreen = [](const QQuickItem& item) { return item.mapRectToScene(item.boundingRect()); };
+    for (int turn = 0; turn < 2; ++turn) {
+        game.Turn(1.2);
+        const QRectF banner = onScreen(game.Item("BannerView/advert"));
+        for (const CCard* card : test::TablePlayer::Table().layoutTable->cardsList)
+            EXPECT_FALSE(banner.intersects(test::TablePlayer::RectOfCard(card->objectName())))
+                << card->objectName().toStdString();
+        for (const char* action : {"Undo", "Suggestion", "Restart", "NewGame", "Magnetic", "Shuffle"})
+            EXPECT_FALSE(banner.intersects(onScreen(game.Item(test::TablePlayer::BarButton(action))))) << action;
+    }
 }
 
 } // namespace

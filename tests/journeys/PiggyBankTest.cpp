@@ -60,19 +60,34 @@ TEST(PiggyBank, AWatchedVideoMovesEveryCoinOnce) {
     ExpectAfterRestart(device, {1255, 0});
 }
 
-TEST(PiggyBank, StartingAGameAtOnceLosesNothing) {
+class BreakThenPlay : public testing::TestWithParam<bool> {};
+
+TEST_P(BreakThenPlay, StartingAGameAtOnceLosesNothing) {
+    const bool isDoubled = GetParam();
+    const test::Balance after{isDoubled ? 850 : 550, 0};
     test::Installation device;
-    device.Run([](Game& game) {
+    device.Run([isDoubled, after](Game& game) {
         test::ReachStartMenu(game);
-        BreakPiggy(game, {250, 300});
+        OpenPiggy(game, {250, 300});
+        if (isDoubled) {
+            game.Click("btDouble");
+            game.Click("PurchaseSheet/btConfirm", 0.3);
+        } else {
+            game.Click("btBreakWithVideo");
+            test::WatchVideo(game);
+        }
         game.Wait(1.3);
         engine::LoadScene("table");
         game.Wait(kBreakSeconds);
-        ExpectBalance(game, {550, 0});
-        EXPECT_EQ(game.Backend().Sent(kTransfer).size(), 1);
+        ExpectBalance(game, after);
+        ASSERT_EQ(game.Backend().Sent(kTransfer).size(), 1);
+        EXPECT_EQ(game.Backend().Sent(kTransfer).value(0)["double"].toInt(), isDoubled ? 1 : 0);
     });
-    ExpectAfterRestart(device, {550, 0});
+    ExpectAfterRestart(device, after);
 }
+
+// With a watched video, and with a paid doubling.
+INSTANTIATE_TEST_SUITE_P(PiggyBank, BreakThenPlay, testing::Bool());
 
 TEST(PiggyBank, ClosingTheGameAtOnceLosesNothing) {
     test::Installation device;

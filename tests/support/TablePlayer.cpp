@@ -194,6 +194,12 @@ QPointF TablePlayer::PointOnCard(const QString& name) {
     return OnScreen(card.Position() + QVector3D(0, isCovered ? toStrip : 0, 0));
 }
 
+QRectF TablePlayer::RectOfCard(const QString& name) {
+    const CCard& card = *engine::Ref(Table().GetCardFromName(name));
+    const QVector3D half(card.LocalScale().x() / 2, card.LocalScale().y() / 2, 0);
+    return QRectF(OnScreen(card.Position() - half), OnScreen(card.Position() + half)).normalized();
+}
+
 QPointF TablePlayer::PointOnPlace(const QString& place) {
     const StackCards* pile = Table().GetStack(place);
     return OnScreen(pile ? pile->SpotOf(pile->stackCards.size()) : PlaceNamed(place).Position());

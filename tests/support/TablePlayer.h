@@ -86,6 +86,8 @@ public:
     /// Points of the screen: where a card shows, and where the next card put on a place would.
     static QPointF PointOnCard(const QString& card);
     static QPointF PointOnPlace(const QString& place);
+    /// The part of the screen that a card covers.
+    static QRectF RectOfCard(const QString& card);
     /// The path of a button of the action bar, for the way the screen is turned.
     static QString BarButton(const QString& action);
 

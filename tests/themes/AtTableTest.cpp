@@ -7,6 +7,7 @@
 #include "support/SignedInGame.h"
 #include "support/TablePlayer.h"
 #include "table/cards/CCard.h"
+#include "table/cards/Navigation.h"
 #include "table/layout/CSetLayoutSolitaire.h"
 #include "table/layout/TextMeshTable.h"
 #include "themes/style/HandleStyleTable.h"
@@ -136,6 +137,9 @@ TEST_F(AtRunningTable, TheSideMenuOpenedAtTheFirstChanceHoldsTheTableUntilItClos
     game.Click("menuButton", 6);
     const QString position = TablePlayer::Position();
     EXPECT_FALSE(TableGate::IsTableFree());
+    game.Tap(TablePlayer::PointOnPlace(Navigation::DECK));
+    game.Wait(1);
+    EXPECT_EQ(TablePlayer::Position(), position) << "the side menu lies over the table";
 
     game.Click("BurgerMenu/btClose");
     player.TapStock();

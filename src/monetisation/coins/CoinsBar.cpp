@@ -76,6 +76,8 @@ void CoinsBar::SetTextCoins(int coins) {
 
 void CoinsBar::SetTextPiggy(int piggy) {
     textPiggyCoins.SetText(Util::ConvertCoinsIntToString(piggy));
+    // An empty piggy bank cannot be broken.
+    imgBtPiggyCoins.Set("idle", piggy <= 0);
 }
 
 void CoinsBar::InvokeUpdateCoins() {

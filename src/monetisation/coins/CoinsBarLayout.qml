@@ -32,6 +32,8 @@ CoinsBar {
     }
     component Face: Box {
         property alias glyph: symbol.name
+        /// Pressing it would do nothing just now.
+        property bool idle: false
 
         x: parent.width - width - 3
         anchors.verticalCenter: parent.verticalCenter
@@ -39,7 +41,7 @@ CoinsBar {
         height: 26
         radius: 13
         color: Theme.positive
-        opacity: enabled ? 1 : 0.4
+        opacity: enabled && !idle ? 1 : 0.4
 
         Icon { id: symbol; anchors.centerIn: parent; size: 18 }
     }
