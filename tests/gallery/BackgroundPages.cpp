@@ -2,6 +2,8 @@
 #include "gallery/Gallery.h"
 #include "support/Backgrounds.h"
 
+#include <QLocale>
+
 namespace {
 
 /// Long enough for the first clouds to drift in.
@@ -45,7 +47,7 @@ GALLERY_PAGE(backgroundVegas) {
     table.PlayVegas();
     table.Wait(kWarmUpSeconds);
     gallery.Shoot(table, "background-vegas");
-    ui::Instantiate("FairgroundFixture");
+    ui::Instantiate("FairgroundFixture", nullptr, {{"language", QLocale().name().left(2)}});
     table.Wait(kWarmUpSeconds);
     gallery.Shoot(table, "background-decorations");
 }
