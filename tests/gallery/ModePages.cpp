@@ -26,7 +26,7 @@ GALLERY_PAGE(modes_welcome) {
     game.Root().CreatePopUpWelcome("popUpWelcome");
     game.Wait(0.5);
     gallery.Shoot(game, "modes-welcome");
-    game.Click("card2", 2.7);
+    game.Click("card2", 3.8);
     gallery.Shoot(game, "modes-welcome-picked");
 }
 

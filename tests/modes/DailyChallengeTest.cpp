@@ -123,7 +123,10 @@ TEST_F(DailyChallenge, TheLockCountsDownToZeroAndEndsWithItsDialog) {
     game.Click("PopUpCountdown/btNo");
 
     game.Backend().Answer(kDeal, {{"locked", true}, {"utcNow", 1000}, {"countdown", 4600}});
-    game.Click("DayChallengeMenu/btPlay", 0.6);
+    game.Click("DayChallengeMenu/btPlay", 0);
+    game.WaitUntil("the lock", [this] { return !game.FindAll("PopUpCountdown/timer").isEmpty(); });
+    EXPECT_EQ(game.Text("PopUpCountdown/timer"), "60:00");
+    game.Wait(0.6);
     EXPECT_EQ(game.Text("PopUpCountdown/timer"), "59:59");
     Dialogs::Close("PopUpCountdown");
     game.Wait(2);

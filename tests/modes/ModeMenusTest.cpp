@@ -49,9 +49,11 @@ TEST(WelcomeGift, ThePickedCardIsAddedToThePiggyBankOnce) {
     game.Click("card2");
     EXPECT_FALSE(game.IsEnabled("card1"));
     EXPECT_TRUE(game.Text("textWinCoins").contains(QString::number(gift)));
-    game.WaitUntilGone("popUpWelcome", 5.5);
+    game.WaitUntil(
+        "the rain's end", [&] { return engine::Prefs().GetString("piggyBank").toInt() == 300 + gift; }, 4);
+    EXPECT_EQ(game.Text("CoinsBar/textPiggyCoins"), QString::number(300 + gift)) << "the bar keeps up with the dialog";
+    game.WaitUntilGone("popUpWelcome", 2);
     EXPECT_EQ(CUser::PIGGY_BANK, 300 + gift);
-    EXPECT_EQ(engine::Prefs().GetString("piggyBank").toInt(), 300 + gift);
     EXPECT_EQ(server.Piggy(), 300 + gift);
 }
 

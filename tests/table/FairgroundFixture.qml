@@ -3,6 +3,8 @@ import Rendello
 import Rendello.Engine
 
 Canvas {
+    property string language: "en"
+
     Picture {
         anchors.fill: parent
         fillMode: Picture.Stretch
@@ -30,7 +32,7 @@ Canvas {
 
         Picture {
             anchors.fill: parent
-            source: "Vegas/scrittaLunaPark_de"
+            source: "Vegas/scrittaLunaPark_" + language
         }
 
         AnimLightVegasLayout {

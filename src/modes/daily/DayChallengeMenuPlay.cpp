@@ -73,10 +73,13 @@ void DayChallengeMenu::StartDay(const CswData& reply) {
 }
 
 void DayChallengeMenu::ShowLock(const CswData& reply) {
-    timeWaiting = static_cast<int>(reply.LongOr("countdown", 0) - reply.LongOr("utcNow", 0));
+    timeWaiting = static_cast<int>(std::max<qint64>(reply.LongOr("countdown", 0) - reply.LongOr("utcNow", 0), 0));
     const DataPopUpLockDay lock(
         DataPopUpLockDay::TYPE::LOCK, [this] { ActionYesPopUpCountdown(); }, [this] { ActionNoPopUpCountdown(); });
     popUpCountdown = dynamic_cast<PopUpLockDay*>(CreatePopUpLockDay(lock, "PopUpCountdown"));
+    // The dialog tells the time left from its first frame, not only from the first tick.
+    if (popUpCountdown)
+        popUpCountdown->timer.SetText(Util::FormatTimeGame(timeWaiting));
     CancelInvoke(kCountdown);
     InvokeRepeating(kCountdown, kFirstTickDelay, 1, &DayChallengeMenu::UpdatePopUpCountdown);
 }

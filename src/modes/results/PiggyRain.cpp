@@ -3,6 +3,7 @@
 #include "engine/ui/Handles.h"
 #include "foundation/CUser.h"
 #include "foundation/UserLocalData.h"
+#include "monetisation/coins/CoinsBar.h"
 
 #include <limits>
 
@@ -28,6 +29,8 @@ void PiggyRain::Start(engine::Behaviour& owner) const {
         CUser::SetPiggyBank(std::max(CUser::PIGGY_BANK, NEW_COINS_VALUE));
         UserLocalData::SaveCoins(QString::number(CUser::COINS));
         showPiggy(CUser::PIGGY_BANK);
+        // The bars on screen would otherwise lag behind the dialog until their next refresh.
+        CoinsBar::UpdateAllTextCoins();
         coins.onEnd();
     };
     rain.Start(owner);
