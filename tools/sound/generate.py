@@ -52,7 +52,8 @@ CLIPS = [
         for number, note in enumerate(effects.FOUNDATION_SCALE, 1)
     ),
     Clip("Sounds/win-animazione-carte", effects.win_fanfare, 0.15, -25.5),
-    Clip("Sounds/win-popup", effects.win_popup, 0.5, -21),
+    # The end dialogs of a game play it at 0.2; the rarer dialog of a completed month at 0.5 is meant to be louder.
+    Clip("Sounds/win-popup", effects.win_popup, 0.2, -26),
     Clip("Sounds/win-bonus", effects.bonus_count, 0.15, -29, loops=True),
     Clip("Sounds/win-coins", effects.coins, 0.5, -26, loops=True),
     Clip("Sounds/win-coin-cash-reg", effects.cash_register, 0.5, -24),
