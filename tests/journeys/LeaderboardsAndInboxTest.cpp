@@ -251,6 +251,30 @@ TEST(CallsToAction, NothingHappensForAnUnsafeLinkDuringATransitionOrOnClose) {
     EXPECT_TRUE(game.CanClick("btPlay"));
 }
 
+TEST(CallsToAction, AButtonWithoutTheServersCaptionGetsOurs) {
+    SignedInGame game;
+    const auto uncaptioned = [](const QString& type, bool popup) {
+        QJsonObject message = Message(type, popup);
+        QJsonObject texts = message["localData"].toObject();
+        texts.remove("buttText");
+        message["localData"] = texts;
+        return message;
+    };
+    test::DeliverMessage(game, uncaptioned("INFO", true));
+    test::ShowPopUpMessage(game);
+    EXPECT_EQ(game.Text("PopUpMessageMenu/btOk"), Lang::_L("OK"));
+    game.Click("PopUpMessageMenu/btOk");
+
+    test::DeliverMessage(game, uncaptioned("STORE_MENU", true));
+    test::ShowPopUpMessage(game);
+    EXPECT_EQ(game.Text("PopUpMessageMenu/btOk"), Lang::_L("CONTINUE"));
+    game.Click("PopUpMessageMenu/btClose");
+
+    test::DeliverMessage(game, uncaptioned("STORE_MENU", false));
+    game.Click("btMessages");
+    EXPECT_EQ(game.Text("buttonAction"), Lang::_L("CONTINUE"));
+}
+
 class Rating : public testing::Test {
 protected:
     Rating() {
