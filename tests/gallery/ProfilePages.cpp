@@ -101,6 +101,8 @@ GALLERY_PAGE(leaderboards) {
     PlayAWeek(game);
     game.Click("btLeaderboards");
     gallery.Shoot(game, "leaderboards");
+    game.Click("btCountry");
+    gallery.Shoot(game, "leaderboards-countries");
 }
 
 GALLERY_PAGE(inbox) {
@@ -155,4 +157,12 @@ GALLERY_PAGE(message_popups) {
     gallery.Shoot(game, "message-rating");
     game.Click("btSend");
     gallery.Shoot(game, "message-rating-feedback");
+    game.Click("btDeclineLeft");
+
+    test::DeliverMessage(game,
+                         ServerProbe::Message("RATE_US", "Are you enjoying Rendello?",
+                                              "Thank you! A review in the store helps us a lot.|Thank you!", true));
+    test::ShowPopUpMessage(game);
+    game.Click("star5");
+    gallery.Shoot(game, "message-rating-thanks");
 }
