@@ -330,6 +330,17 @@ TEST_P(AppleLogin, NoRoadEndsInSilenceAndALostProfileCostsOneStart) {
     phone.Run([&](Game& game) { EXPECT_EQ(Login(game).Outcome(), provider.loginError); });
 }
 
+TEST_P(AppleLogin, AStoredProfileWithoutAnIdIsNeverSentAndTheDeviceTakesOver) {
+    RunAndLink();
+    phone.Run([&](Game& game) {
+        Services::Current().storage.Write(HandleAppleSignIn::AppleUserPayload, R"({"token":"kept"})");
+        EXPECT_EQ(LogIn(game), phone.Recall("user"));
+        EXPECT_THAT(game.Backend().SentNames(), testing::Contains("authenticate").Times(1));
+        EXPECT_EQ(LastSignInKind(game), "universal");
+        EXPECT_FALSE(CGlobals::LOGGEDAPL);
+    });
+}
+
 TEST(SocialLogin, GameTimeStandsStillUnderTheSheetAndAFailedProfileLogsOut) {
     Game game;
     LogIn(game);

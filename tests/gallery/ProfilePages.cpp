@@ -1,4 +1,6 @@
+#include "backend/services/HandleMessages.h"
 #include "foundation/menus/UI_RootMainMenu.h"
+#include "foundation/records/DataMessage.h"
 #include "gallery/Gallery.h"
 #include "support/Community.h"
 #include "support/Login.h"
@@ -12,11 +14,18 @@ constexpr int kDay = 24 * 60 * 60;
 
 /// Two days of play, so that some have risen and some fallen. The game's own player leads draw three.
 void PlayAWeek(test::Game& game) {
-    const std::pair<const char*, const char*> rivals[] = {
-        {"Giulia_R", "IT"},  {"CardShark88", "US"}, {"Maximiliane von Habsburg", "AT"},
-        {"Thiago07", "BR"},  {"Camille B.", "FR"},  {"Haruto K", "JP"},
-        {"Oma Hilde", "DE"}, {"Lucía_Sol", "ES"},   {"QueenOfHearts", "GB"},
-        {"Noor92", "NL"},    {"King Kwame", "GH"},  {"AceAstrid", "SE"}};
+    const std::pair<const char*, const char*> rivals[] = {{"Maximiliane von Habsburg", "AT"},
+                                                          {"CardShark88", "US"},
+                                                          {"Giulia_R", "IT"},
+                                                          {"Thiago07", "BR"},
+                                                          {"Camille B.", "FR"},
+                                                          {"Haruto K", "JP"},
+                                                          {"Oma Hilde", "DE"},
+                                                          {"Lucía_Sol", "ES"},
+                                                          {"QueenOfHearts", "GB"},
+                                                          {"Noor92", "NL"},
+                                                          {"King Kwame", "GH"},
+                                                          {"AceAstrid", "SE"}};
     std::vector<test::Player> players;
     for (int points = 14'820; const auto& [name, country] : rivals)
         players.push_back(test::AddWinner(game, name, country, points -= 1'135));
@@ -55,6 +64,14 @@ GALLERY_PAGE(profile) {
     game.Click("btAvatar");
     game.Click("premium_Mirelle");
     gallery.Shoot(game, "profile-avatars");
+
+    // The longest name that the server allows.
+    game.Click("btCloseAvatars", 0.6);
+    test::Player::Self(game).Call("ChangeUserDetailsRequest", {{"displayName", "Maximiliane von Habsburg"}});
+    test::OpenMenu(game, game.Root().startMenu);
+    test::FetchAccount(game);
+    game.Click("StartMenu/btProfile");
+    gallery.Shoot(game, "profile-linked");
 }
 
 GALLERY_PAGE(country) {
@@ -84,10 +101,20 @@ GALLERY_PAGE(leaderboards) {
     PlayAWeek(game);
     game.Click("btLeaderboards");
     gallery.Shoot(game, "leaderboards");
+    game.Click("btCountry");
+    gallery.Shoot(game, "leaderboards-countries");
 }
 
 GALLERY_PAGE(inbox) {
     test::SignedInGame game(gallery.setup);
+    for (DataMessage* message : HandleMessages::instance->listDataMessage)
+        message->inbox = false;
+    game.Click("btMessages");
+    gallery.Shoot(game, "inbox-empty");
+    game.Back();
+    for (DataMessage* message : HandleMessages::instance->listDataMessage)
+        message->inbox = true;
+
     const QString offer = test::DeliverMessage(game, Offer("VEGAS_MENU", "The fairground is open",
                                                            "Put down a stake and win coins for every card that you "
                                                            "bring home. How far will your luck carry you?",
@@ -115,10 +142,27 @@ GALLERY_PAGE(message_popups) {
     gallery.Shoot(game, "message-popup");
     game.Click("PopUpMessageMenu/btClose");
 
+    QJsonObject news = ServerProbe::Message("INFO", "Rendello turns one",
+                                            "Thank you for a year of good games. A new deck is on its way.", true);
+    news["localData"] = QJsonObject{{"title", "Rendello turns one"},
+                                    {"body", "Thank you for a year of good games. A new deck is on its way."}};
+    test::DeliverMessage(game, news);
+    test::ShowPopUpMessage(game);
+    gallery.Shoot(game, "message-popup-uncaptioned");
+    game.Click("PopUpMessageMenu/btOk");
+
     test::DeliverMessage(game, ServerProbe::Message("RATE_US", "Are you enjoying Rendello?", {}, true));
     test::ShowPopUpMessage(game);
     game.Click("star3");
     gallery.Shoot(game, "message-rating");
     game.Click("btSend");
     gallery.Shoot(game, "message-rating-feedback");
+    game.Click("btDeclineLeft");
+
+    test::DeliverMessage(game,
+                         ServerProbe::Message("RATE_US", "Are you enjoying Rendello?",
+                                              "Thank you! A review in the store helps us a lot.|Thank you!", true));
+    test::ShowPopUpMessage(game);
+    game.Click("star5");
+    gallery.Shoot(game, "message-rating-thanks");
 }

@@ -1,10 +1,16 @@
+#include "backend/services/HandleMessages.h"
 #include "foundation/CUser.h"
 #include "foundation/Lang.h"
+#include "foundation/records/DataMessage.h"
 #include "monetisation/store/ProductDetailsMenu.h"
 #include "platform/Services.h"
 #include "support/Community.h"
 #include "support/ServerProbe.h"
 
+#include <QBuffer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 namespace {
@@ -153,6 +159,52 @@ TEST(Inbox, ListsTheNewestFirstAndReportsEachMessageReadOnce) {
     EXPECT_EQ(game.Text("notificationMessage"), "1");
 }
 
+TEST(Inbox, APictureComesOnlyFromTheWeb) {
+    SignedInGame game;
+    QImage red(32, 32, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    red.save(&buffer, "PNG");
+    const QTemporaryDir folder;
+    const QString onDisk = folder.filePath("picture.png");
+    red.save(onDisk);
+
+    QTcpServer web;
+    ASSERT_TRUE(web.listen(QHostAddress::LocalHost));
+    QObject::connect(&web, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = web.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [&png, socket] {
+            socket->readAll();
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
+                          QByteArray::number(png.size()) + "\r\n\r\n" + png);
+        });
+    });
+
+    const auto withPicture = [](const QString& title, const QString& address) {
+        QJsonObject message = Message("INFO", false);
+        QJsonObject texts = message["localData"].toObject();
+        texts["title"] = title;
+        texts["image"] = address;
+        message["localData"] = texts;
+        return message;
+    };
+    const QString local = test::DeliverMessage(game, withPicture("Local", QUrl::fromLocalFile(onDisk).toString()));
+    const QString remote = test::DeliverMessage(
+        game, withPicture("Remote", QString("http://127.0.0.1:%1/picture.png").arg(web.serverPort())));
+    game.WaitUntil("the picture", [] {
+        return std::ranges::any_of(HandleMessages::instance->listDataMessage,
+                                   [](const DataMessage* message) { return bool(message->spriteBody); });
+    });
+
+    game.Click("btMessages");
+    game.Click("MessagesMenu/" + remote);
+    EXPECT_TRUE(game.Shows("imageMsg") && game.Shows("textMsgImageYes"));
+    game.Click("MessagesMenu/" + local);
+    EXPECT_FALSE(game.Shows("imageMsg") || game.Shows("textMsgImageYes"));
+    EXPECT_EQ(game.Text("textMsgImageNo"), "Body");
+}
+
 struct CallToAction {
     const char* code;
     /// The menu that the button opens, and the product that it shows.
@@ -249,6 +301,30 @@ TEST(CallsToAction, NothingHappensForAnUnsafeLinkDuringATransitionOrOnClose) {
     game.Click("PopUpMessageMenu/btClose");
     EXPECT_EQ(test::CurrentMenuId(), "StartMenu");
     EXPECT_TRUE(game.CanClick("btPlay"));
+}
+
+TEST(CallsToAction, AButtonWithoutTheServersCaptionGetsOurs) {
+    SignedInGame game;
+    const auto uncaptioned = [](const QString& type, bool popup) {
+        QJsonObject message = Message(type, popup);
+        QJsonObject texts = message["localData"].toObject();
+        texts.remove("buttText");
+        message["localData"] = texts;
+        return message;
+    };
+    test::DeliverMessage(game, uncaptioned("INFO", true));
+    test::ShowPopUpMessage(game);
+    EXPECT_EQ(game.Text("PopUpMessageMenu/btOk"), Lang::_L("OK"));
+    game.Click("PopUpMessageMenu/btOk");
+
+    test::DeliverMessage(game, uncaptioned("STORE_MENU", true));
+    test::ShowPopUpMessage(game);
+    EXPECT_EQ(game.Text("PopUpMessageMenu/btOk"), Lang::_L("CONTINUE"));
+    game.Click("PopUpMessageMenu/btClose");
+
+    test::DeliverMessage(game, uncaptioned("STORE_MENU", false));
+    game.Click("btMessages");
+    EXPECT_EQ(game.Text("buttonAction"), Lang::_L("CONTINUE"));
 }
 
 class Rating : public testing::Test {

@@ -1,5 +1,6 @@
 #include "social/inbox/MessageView.h"
 
+#include "foundation/Lang.h"
 #include "foundation/Links.h"
 #include "foundation/menus/UI_Root.h"
 #include "monetisation/store/ProductDetailsMenu.h"
@@ -20,6 +21,12 @@ void MessageView::ShowBody(const ui::Image& image, const ui::Text& textWithImage
     textWithImage.SetActive(hasPicture);
     textWithoutImage.SetActive(!hasPicture);
     (hasPicture ? textWithImage : textWithoutImage).SetText(dataMessage->body);
+}
+
+QString MessageView::ButtonLabel() const {
+    if (!dataMessage->textButton.trimmed().isEmpty())
+        return dataMessage->textButton;
+    return Lang::_L(HasAction() ? "CONTINUE" : "OK");
 }
 
 MessageView::Action MessageView::FindAction() const {

@@ -16,6 +16,8 @@ protected:
     void ShowBody(const ui::Image& image, const ui::Text& textWithImage, const ui::Text& textWithoutImage) const;
 
     bool HasAction() const { return FindAction() != nullptr; }
+    /// The server's caption, or one of our own where it sent none.
+    QString ButtonLabel() const;
     /// Does nothing while a transition runs.
     void RunAction();
 

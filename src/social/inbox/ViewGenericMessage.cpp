@@ -8,7 +8,7 @@ void ViewGenericMessage::Initialize(DataMessage& data) {
     emblem.Set("code", data.ctaCode);
     ShowBody(imageMsg, textMsgImageYes, textMsgImageNo);
     buttonAction.SetActive(HasAction());
-    buttonAction.SetText(data.textButton);
+    buttonAction.SetText(ButtonLabel());
     buttonAction.OnClick.Add(this, [this] { RunAction(); });
 }
 

@@ -8,7 +8,7 @@ void PopUpMessageMenu::HandleDataRuntime(DataMessage& data) {
     title.SetText(data.title);
     emblem.Set("code", data.ctaCode);
     ShowBody(image, messageYesImage, messageNoImage);
-    btOk.SetText(data.textButton);
+    btOk.SetText(ButtonLabel());
     dialog.Set("closable", HasAction());
 }
 
