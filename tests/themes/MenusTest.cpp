@@ -131,6 +131,11 @@ TEST_F(Menus, OneAnswerIsOpenAtATimeHoweverQuickThePresses) {
     game.Click("goal", 0.02);
     game.Turn();
     EXPECT_FALSE(game.Shows("answer"));
+
+    game.Click("goal", 0.02);
+    game.Back();
+    game.Click("containerHelp");
+    EXPECT_FALSE(game.Shows("answer"));
 }
 
 TEST_F(Menus, EveryQuestionIsAnsweredInEveryLanguage) {
