@@ -10,6 +10,7 @@
 #include "support/SignedInGame.h"
 #include "themes/picker/lists/GridMetrics.h"
 #include "themes/picker/skins/Skin.h"
+#include "themes/picker/skins/SkinScreenBands.h"
 #include "themes/style/HandleStyleTable.h"
 #include "themes/style/HandleStyleUI.h"
 #include "widgets/Contrast.h"
@@ -166,6 +167,23 @@ TEST(Skins, EachPressesOnlyItsOwnTableOptionsColourFirst) {
     EXPECT_EQ(Applied().indexAnimTable, laguna.animTable);
     EXPECT_EQ(Applied().indexColorTable, salon.indexColorTable);
     EXPECT_EQ(Applied().indexPatternTable, salon.patternTable);
+}
+
+TEST(Skins, TheScreenSharesItsHeightByItsShape) {
+    const struct {
+        double ratio;
+        bool landscape;
+        SkinScreenBands expected;
+    } cases[] = {{4.0 / 3, false, {125, 65, 465, 165}},  {1.8, false, {109.1, 71.1, 580, 191.1}},
+                 {2.5, false, {122, 72, 700, 184, 170}}, {4.0 / 3, true, {100, 100, 295}},
+                 {1.6, true, {84, 84, 280.2}},           {2.5, true, {30, 30, 300}}};
+    for (const auto& [ratio, landscape, expected] : cases) {
+        SCOPED_TRACE(ratio);
+        const SkinScreenBands bands = SkinScreenBands::For(ratio, landscape);
+        for (const auto part : {&SkinScreenBands::top, &SkinScreenBands::bottom, &SkinScreenBands::container,
+                                &SkinScreenBands::picture, &SkinScreenBands::firstPicture})
+            EXPECT_NEAR(bands.*part, expected.*part, 0.1);
+    }
 }
 
 TEST(ThemeGrids, AdaptToTheShapeOfTheScreen) {
