@@ -7,9 +7,9 @@
 #include "support/Installation.h"
 #include "support/SignedInGame.h"
 #include "support/TablePlayer.h"
+#include "table/backgrounds/HandleBackgroundTable.h"
 #include "table/cards/CCard.h"
 #include "table/layout/CSetLayoutSolitaire.h"
-#include "table/backgrounds/HandleBackgroundTable.h"
 #include "table/layout/TextMeshTable.h"
 #include "themes/style/HandleStyleTable.h"
 #include "themes/style/HandleStyleUI.h"
@@ -159,7 +159,8 @@ TEST_F(AtRunningTable, EveryThemeOptionTakesEffectOnTheTable) {
         {"btMusic", "track", 12,
          [](int n) {
              const engine::AudioSource& source = *Sound::Main().audioSource;
-             return n == 0 ? !source.Clip() : source.IsPlaying() && source.Clip().name == Numbered("Soundtracks/track_", n);
+             return n == 0 ? !source.Clip()
+                           : source.IsPlaying() && source.Clip().name == Numbered("Soundtracks/track_", n);
          },
          false},
         {"btTable", "color", 21,

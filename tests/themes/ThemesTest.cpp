@@ -7,6 +7,7 @@
 #include "foundation/menus/UI_RootMainMenu.h"
 #include "support/Installation.h"
 #include "support/ServerProbe.h"
+#include "support/Shopping.h"
 #include "support/SignedInGame.h"
 #include "themes/picker/lists/GridMetrics.h"
 #include "themes/picker/skins/Skin.h"
@@ -155,6 +156,7 @@ TEST(Skins, EachPressesOnlyItsOwnTableOptionsColourFirst) {
     game.Wait(3);
     EXPECT_EQ(PictureOf(game, "skin1/imgSkin"), "Skin/Images/5");
     game.Click("skin1/btChoose");
+    EXPECT_EQ(test::EngineAnalytics().last(), R"(SelectSkinOnStart {"skin":"5"})");
     EXPECT_FALSE(game.Shows("AlertPattern"));
     EXPECT_EQ(Applied().isColorBackground, 1);
     EXPECT_EQ(Applied().indexColorTable, salon.indexColorTable);
