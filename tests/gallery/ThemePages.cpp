@@ -61,6 +61,21 @@ GALLERY_PAGE(themes) {
     }
 }
 
+GALLERY_PAGE(themes_dialogs) {
+    test::SignedInGame game(gallery.setup);
+    game.Click("StartMenu/btThemes");
+    for (const char* step : {"btTable", "btPictures", "scene3", "btPattern", "tablePattern2"})
+        game.Click(step);
+    gallery.Shoot(game, "themes-pattern-alert");
+    game.Click("AlertPattern/btOk");
+    game.Back();
+    gallery.Shoot(game, "themes-save-question");
+    game.Click("PopUpSaveChange/btNo");
+    game.Click("StartMenu/btThemes");
+    game.Click("btApply");
+    gallery.Shoot(game, "themes-saved");
+}
+
 GALLERY_PAGE(options) {
     test::SignedInGame game(gallery.setup);
     game.Click("StartMenu/btOptions");
@@ -77,11 +92,23 @@ GALLERY_PAGE(help) {
     gallery.Shoot(game, "help-info");
     game.Open(game.Root().contactUsMenu);
     gallery.Shoot(game, "help-contact");
+    game.Click("btSend");
+    gallery.ShootOnce(game, "help-contact-consent");
+    game.Click("errorPrivacySendMail/btOk");
+    game.Click("toggle");
+    game.Type("ifMessage", "The ace of hearts hides behind the stock after an undo.");
+    game.Click("btSend", 1);
+    gallery.Shoot(game, "help-contact-sent");
+    game.Click("successSendMail/btOk");
     game.Open(game.Root().otherGamesMenu);
     gallery.Shoot(game, "help-other-games");
     game.Open(game.Root().faqMenu);
     game.Click("FaqMenu/moves");
     gallery.Shoot(game, "help-faq");
+    // A turn folds the answer, so the other way up unfolds one afresh.
+    game.Turn(1);
+    game.Click("FaqMenu/moves");
+    gallery.ShootOnce(game, "help-faq");
 }
 
 GALLERY_PAGE(side_menu_at_table) {

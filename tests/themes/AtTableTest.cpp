@@ -1,16 +1,19 @@
 // The side menu, the themes and the options over a running game.
 #include "engine/Preferences.h"
 #include "engine/world/SpriteRenderer.h"
+#include "foundation/CGlobals.h"
 #include "foundation/Sound.h"
 #include "foundation/TableGate.h"
 #include "support/Installation.h"
 #include "support/SignedInGame.h"
 #include "support/TablePlayer.h"
+#include "table/backgrounds/HandleBackgroundTable.h"
 #include "table/cards/CCard.h"
 #include "table/cards/Navigation.h"
 #include "table/layout/CSetLayoutSolitaire.h"
 #include "table/layout/TextMeshTable.h"
 #include "themes/style/HandleStyleTable.h"
+#include "themes/style/HandleStyleUI.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +28,19 @@ CSetLayoutSolitaire& Layout() {
 bool TableShows(const QString& picture) {
     return std::ranges::any_of(engine::FindAll<world::SpriteRenderer>(),
                                [&](const auto* drawn) { return drawn->GetSprite().Name() == picture; });
+}
+
+QString Numbered(const QString& prefix, int number) {
+    return prefix + QString::number(number);
+}
+
+/// The pattern that lies on the felt, or nothing.
+QString TablePattern() {
+    const HandleBackgroundTable& background = *HandleBackgroundTable::instance;
+    for (const world::SpriteRenderer* tile : {background.tilePortrait.Get(), background.tileLandscape.Get()})
+        if (tile->IsActiveInHierarchy())
+            return tile->GetSprite().Name();
+    return {};
 }
 
 QColor FeltColor(test::Driver& game) {
@@ -114,6 +130,63 @@ TEST_F(AtRunningTable, EveryOptionTakesEffect) {
     EXPECT_EQ(Layout().getCurrentOrientation(), CSetLayout::ORIENTATION::PORTRAIT);
     Visit(game, "containerOptions", {"sliderRotation"});
     EXPECT_NE(Layout().getCurrentOrientation(), CSetLayout::ORIENTATION::PORTRAIT);
+    player.TapStock();
+    EXPECT_EQ(TablePlayer::Problems(), QStringList());
+}
+
+TEST_F(AtRunningTable, EveryThemeOptionTakesEffectOnTheTable) {
+    struct Kind {
+        const char* tab;
+        QString option;
+        int count;
+        std::function<bool(int)> takesEffect;
+        /// The others take effect as they are pressed.
+        bool needsApply = true;
+    };
+    const auto felt = [] { return HandleBackgroundTable::instance->sfondoTablePortrait->GetMaterial().color; };
+    const auto scenes = [] {
+        QStringList names;
+        for (const engine::Object* animation : HandleBackgroundTable::instance->containerAnim->Children())
+            names << animation->objectName();
+        return names;
+    };
+    const Kind kinds[] = {
+        {"btTheme", "style", 10, [](int n) { return CGlobals::NAME_STYLE_UI == HandleStyleUI::kStyleIds[n]; }, false},
+        {"btTheme", "menuPattern", 11,
+         [](int n) { return HandleStyleUI::instance->PatternPath() == (n ? Numbered("Pattern/pattern_", n) : ""); },
+         false},
+        {"btCards", "front", 8, [](int n) { return TableShows(Numbered("LocalCards/Atlas/cards_", n)); }},
+        {"btCards", "back", 28, [](int n) { return TableShows(Numbered("LocalCards/Rear/back_", n)); }},
+        {"btMusic", "track", 12,
+         [](int n) {
+             const engine::AudioSource& source = *Sound::Main().audioSource;
+             return n == 0 ? !source.Clip()
+                           : source.IsPlaying() && source.Clip().name == Numbered("Soundtracks/track_", n);
+         },
+         false},
+        {"btTable", "color", 21,
+         [&](int n) { return felt() == game.Item(Numbered("color", n)).property("color").value<QColor>(); }},
+        {"btPattern", "tablePattern", 11,
+         [](int n) { return TablePattern() == (n ? Numbered("Pattern/pattern_", n) : ""); }},
+        {"btPictures", "scene", 6,
+         [&](int n) { return scenes() == QStringList{ZR::ToString(static_cast<ZR::BACKGROUND_ANIM>(n))}; }},
+    };
+    player.Open({.deal = test::kQuickDeal});
+    game.Click("menuButton");
+    game.Click("containerThemes");
+    for (const Kind& kind : kinds) {
+        game.Click(kind.tab);
+        for (int n = 0; n < kind.count; ++n) {
+            game.Click(Numbered(kind.option, n), 0.02);
+            if (kind.needsApply) {
+                game.Click("btApply", 0.02);
+                game.Click("PopUpSaveComplete/btOk");
+            }
+            EXPECT_TRUE(kind.takesEffect(n)) << qPrintable(Numbered(kind.option, n));
+        }
+    }
+    game.Back();
+    game.Click("BurgerMenu/btClose", 1);
     player.TapStock();
     EXPECT_EQ(TablePlayer::Problems(), QStringList());
 }

@@ -5,6 +5,7 @@
 #include "foundation/CUser.h"
 #include "platform/Services.h"
 #include "support/ServerProbe.h"
+#include "support/Shopping.h"
 #include "support/SignedInGame.h"
 #include "table/layout/CSetLayout.h"
 #include "themes/help/FaqMenu.h"
@@ -131,6 +132,25 @@ TEST_F(Menus, OneAnswerIsOpenAtATimeHoweverQuickThePresses) {
     game.Click("goal", 0.02);
     game.Turn();
     EXPECT_FALSE(game.Shows("answer"));
+
+    game.Click("goal", 0.02);
+    game.Back();
+    game.Click("containerHelp");
+    EXPECT_FALSE(game.Shows("answer"));
+}
+
+// Nothing opens it yet; its entries report themselves and lead to the questions.
+TEST_F(Menus, TheHelpMenuReportsItsEntriesAndLeadsToTheQuestions) {
+    game.Open(game.Root().helpMenu);
+    const qsizetype before = test::EngineAnalytics().size();
+    for (const char* entry : {"labelTutorials", "labelInfo", "labelFaq"})
+        game.Click("HelpMenu/" + QString(entry));
+    EXPECT_EQ(
+        test::EngineAnalytics().mid(before),
+        QStringList({R"(Menu {"section":"tutorials"})", R"(Menu {"section":"info"})", R"(Menu {"section":"faq"})"}));
+    EXPECT_EQ(test::CurrentMenuId(), "FaqMenu");
+    game.Back();
+    EXPECT_EQ(test::CurrentMenuId(), "BurgerMenu");
 }
 
 TEST_F(Menus, EveryQuestionIsAnsweredInEveryLanguage) {
@@ -186,6 +206,7 @@ TEST_F(Menus, LinksOpenTheirPages) {
     game.Click("containerOtherGames");
     game.Click("btDownload[1]");
     EXPECT_EQ(LastLink(), settings.vindraPageUrl);
+    EXPECT_EQ(test::EngineAnalytics().last(), R"(DownloadGames {"game":"VINDRA"})");
 }
 
 } // namespace

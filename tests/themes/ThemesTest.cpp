@@ -7,9 +7,11 @@
 #include "foundation/menus/UI_RootMainMenu.h"
 #include "support/Installation.h"
 #include "support/ServerProbe.h"
+#include "support/Shopping.h"
 #include "support/SignedInGame.h"
 #include "themes/picker/lists/GridMetrics.h"
 #include "themes/picker/skins/Skin.h"
+#include "themes/picker/skins/SkinScreenBands.h"
 #include "themes/style/HandleStyleTable.h"
 #include "themes/style/HandleStyleUI.h"
 #include "widgets/Contrast.h"
@@ -141,6 +143,51 @@ TEST(Skins, UnknownIdsGiveTheStandardThreeAndThePlayersRotationLockStays) {
     EXPECT_TRUE(engine::Screen::Current().IsOrientationLocked());
 }
 
+// The account may name the skins to offer. With a scene staged, a skin's pattern still has to land, and a skin
+// with a scene must not bring the colour and pattern of its file.
+TEST(Skins, EachPressesOnlyItsOwnTableOptionsColourFirst) {
+    test::SignedInGame game;
+    HandleStyleTable::instance->tempDataStyle.isColorBackground = 0;
+    const Skin salon = *Skin::Load("5");
+    const Skin laguna = *Skin::Load("2");
+    ASSERT_TRUE(salon.isColorTable && salon.patternTable != 0 && !laguna.isColorTable);
+
+    UI_RootMainMenu::CreateSelectThemeScreen("5", "2", "1");
+    game.Wait(3);
+    EXPECT_EQ(PictureOf(game, "skin1/imgSkin"), "Skin/Images/5");
+    game.Click("skin1/btChoose");
+    EXPECT_EQ(test::EngineAnalytics().last(), R"(SelectSkinOnStart {"skin":"5"})");
+    EXPECT_FALSE(game.Shows("AlertPattern"));
+    EXPECT_EQ(Applied().isColorBackground, 1);
+    EXPECT_EQ(Applied().indexColorTable, salon.indexColorTable);
+    EXPECT_EQ(Applied().indexPatternTable, salon.patternTable);
+
+    UI_RootMainMenu::CreateSelectThemeScreen("5", "2", "1");
+    game.Wait(3);
+    game.Click("skin2/btChoose");
+    EXPECT_EQ(Applied().isColorBackground, 0);
+    EXPECT_EQ(Applied().indexAnimTable, laguna.animTable);
+    EXPECT_EQ(Applied().indexColorTable, salon.indexColorTable);
+    EXPECT_EQ(Applied().indexPatternTable, salon.patternTable);
+}
+
+TEST(Skins, TheScreenSharesItsHeightByItsShape) {
+    const struct {
+        double ratio;
+        bool landscape;
+        SkinScreenBands expected;
+    } cases[] = {{4.0 / 3, false, {125, 65, 465, 165}},  {1.8, false, {109.1, 71.1, 580, 191.1}},
+                 {2.5, false, {122, 72, 700, 184, 170}}, {4.0 / 3, true, {100, 100, 295}},
+                 {1.6, true, {84, 84, 280.2}},           {2.5, true, {30, 30, 300}}};
+    for (const auto& [ratio, landscape, expected] : cases) {
+        SCOPED_TRACE(ratio);
+        const SkinScreenBands bands = SkinScreenBands::For(ratio, landscape);
+        for (const auto part : {&SkinScreenBands::top, &SkinScreenBands::bottom, &SkinScreenBands::container,
+                                &SkinScreenBands::picture, &SkinScreenBands::firstPicture})
+            EXPECT_NEAR(bands.*part, expected.*part, 0.1);
+    }
+}
+
 TEST(ThemeGrids, AdaptToTheShapeOfTheScreen) {
     EXPECT_EQ(kColorsGrid.Columns(4.0 / 3, false), 7);
     EXPECT_FALSE(kColorsGrid.Columns(2, false));
@@ -233,9 +280,12 @@ TEST_F(Themes, ATrackIsPreviewedOnlyWhileItsTabIsOpen) {
 TEST_F(Themes, SavesStaySilentOffline) {
     game.Backend().Gone();
     ClickAll(game, {"style3", "btCards", "back4", "btApply", "PopUpSaveComplete/btOk"});
+    game.Back();
+    ClickAll(game, {"StartMenu/btOptions", "sliderSounds"});
     game.Wait(20);
     EXPECT_FALSE(game.Shows("btOk"));
     EXPECT_EQ(engine::Prefs().GetInt("indexBackCard"), 4);
+    EXPECT_EQ(engine::Prefs().GetString("sounds"), "false");
 }
 
 } // namespace

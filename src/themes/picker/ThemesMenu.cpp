@@ -41,6 +41,8 @@ void ThemesMenu::InitLabelsLangauge() {
 }
 
 void ThemesMenu::PressBtUpperMenu(const QString& value) {
+    if (!QStringList{CARD, TABLE, MUSIC, THEME}.contains(value))
+        return;
     const auto show = [&](const char* id, const ui::Toggle& tab, const ui::Widget& list) {
         tab.SetOn(value == id);
         list.SetActive(value == id);

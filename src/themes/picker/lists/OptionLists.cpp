@@ -44,14 +44,17 @@ void TableListTheme::OnEnable() {
     PressBtSelect(COLORS);
 }
 
+// An unknown sub-list leaves the one that is shown, but still scrolls back.
 void TableListTheme::PressBtSelect(const QString& typeList) {
     const auto show = [&](const char* id, const ui::Toggle& tab, const ui::ScrollArea& area) {
         tab.SetOn(typeList == id);
         area.SetActive(typeList == id);
     };
-    show(COLORS, btColor, GO_ScrollColors);
-    show(PATTERN, btPattern, GO_ScrollPattern);
-    show(PICTURES, btPictures, GO_ScrollPictures);
+    if (QStringList{COLORS, PATTERN, PICTURES}.contains(typeList)) {
+        show(COLORS, btColor, GO_ScrollColors);
+        show(PATTERN, btPattern, GO_ScrollPattern);
+        show(PICTURES, btPictures, GO_ScrollPictures);
+    }
     ResetPosition();
 }
 

@@ -57,6 +57,7 @@ void SelectScreenTheme::CorrectionUI() {
     cards.Set("bottomBand", bands.bottom);
     cards.Set("wantedHeight", bands.container);
     cards.Set("pictureSize", bands.picture);
+    cards.Set("firstPictureSize", bands.firstPicture);
 }
 
 void SelectScreenTheme::PressButtonApply(int index) {

@@ -29,6 +29,7 @@ SelectScreenTheme {
         property real bottomBand
         property real wantedHeight
         property real pictureSize
+        property real firstPictureSize
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: screen.height - bottomBand - height
@@ -43,7 +44,7 @@ SelectScreenTheme {
 
             SkinCardLayout {
                 number: index + 1
-                pictureSize: cards.pictureSize
+                pictureSize: number === 1 ? cards.firstPictureSize : cards.pictureSize
                 onChosen: screen.PressButtonApply(number)
             }
         }

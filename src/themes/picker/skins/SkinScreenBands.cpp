@@ -9,7 +9,7 @@ SkinScreenBands Portrait(double shortOverLong) {
     if (shortOverLong > 0.5)
         return {108 + wider, 70 + wider, 620 - 36 * wider, 200 - 8 * wider};
     const double taller = -wider;
-    return {120 + taller, 70 + taller, 610 + 45 * taller, 200 - 8 * taller};
+    return {120 + taller, 70 + taller, 610 + 45 * taller, 200 - 8 * taller, 200 - 15 * taller};
 }
 
 SkinScreenBands Landscape(double ratio) {

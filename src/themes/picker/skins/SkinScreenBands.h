@@ -8,6 +8,7 @@ struct SkinScreenBands {
     double top;
     double bottom;
     double container;
-    /// The side of a skin's picture, in portrait.
+    /// The side of a skin's picture, in portrait. On the tallest screens the first one is smaller than the others.
     double picture = 0;
+    double firstPicture = picture;
 };
