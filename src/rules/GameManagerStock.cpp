@@ -199,6 +199,9 @@ void GameManagerSolitaire::UndoFromOpenCardToDeck(const MovementGame& mov) {
 }
 
 void GameManagerSolitaire::UndoAllCardsFromDeckToOpenCard() {
+    // Nothing was turned over that could be turned back; the pass and the score stay as they are.
+    if (cardsDeck.isEmpty())
+        return;
     --numTurnDeck;
     ShowPass();
     UpdateNumMoves(CGlobals::IsVegas() ? -numMoves : -1);
