@@ -190,6 +190,8 @@ TEST(Shopping, TheSpecialOfferSellsThePermanentRemoval) {
     game.Wait(1);
     EXPECT_EQ(game.Text("PopUpSpecialOffer/textPrice"), "€6.99");
     game.Turn();
+    FailToBuy(game, [&] { game.Click("btBuy"); });
+    EXPECT_TRUE(HandleAds::SHOW_ADS_NO_PURCHASE);
     Buy(game, "btBuy");
     Dismiss(game, "PurchaseRemoveAdsSuccess");
     EXPECT_EQ(CUser::SHORTCODE_REMOVE_ADS_ACTIVE, "REMOVE_ADS_PERM");
@@ -281,6 +283,11 @@ TEST(Shopping, WhatIsMissingShowsAsOfflineOrNotAtAll) {
     test::OpenStoreSection(game, "btAvatars");
     EXPECT_EQ(game.Text("premium_Tusker/priceText"), "10.499");
     EXPECT_EQ(game.Text("premium_Vornal/priceText"), "offline");
+
+    game.Back(1);
+    test::OpenStoreSection(game, "btRemoveAds");
+    QMetaObject::invokeMethod(&game.Item("Products_RemoveAds"), "PressBtPurchaseWithMoney", Q_ARG(QString, "4"));
+    Dismiss(game, "PurchaseCoinsFail");
 
     game.Back(1);
     game.Root().productDetailsMenu->currentProductDetails = "PRODUCT_DETAILS_NOTHING";

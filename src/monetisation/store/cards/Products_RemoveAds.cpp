@@ -47,8 +47,10 @@ void Products_RemoveAds::OnEndRecoveryVirtualGoods(bool success) {
 void Products_RemoveAds::PressBtPurchaseWithMoney(const QString& id) {
     static const std::map<QString, AdsRemoval> removals{
         {"1", kSubscriptionRemoval}, {"2", kTemporaryRemoval}, {"3", kPermanentRemoval}};
-    const AdsRemoval& removal = removals.at(id);
-    StartPurchaseWithMoney(removal, removal.productId);
+    const auto removal = removals.find(id);
+    if (removal == removals.end())
+        return Purchases::ShowFailure(platform::PurchaseReport::kProductUnavailable);
+    StartPurchaseWithMoney(removal->second, removal->second.productId);
 }
 
 void Products_RemoveAds::PressBtPurchaseVirtaulGood(const QString& shortCode) {
