@@ -6,6 +6,7 @@
 #include "monetisation/store/cards/Products_RemoveAds.h"
 #include "platform/Services.h"
 #include "support/Installation.h"
+#include "support/TablePlayer.h"
 
 #include <gmock/gmock.h>
 
@@ -130,6 +131,20 @@ TEST(Shopping, AnAvatarIsPaidForOnceAndKept) {
         Dismiss(game, "FailJustPurchase");
         ExpectBalance(game, {device.Recall("left").toInt(), 0});
     });
+}
+
+TEST(Shopping, AnAvatarBoughtAtTheTableIsOnlyConfirmed) {
+    test::SignedInGame game;
+    test::SetBalance(game, {5000, 0});
+    test::TablePlayer player(game);
+    player.Open();
+    test::OpenStoreSection(game, "btAvatars");
+    const int price = game.Text("premium_Grevane/priceText").remove('.').toInt();
+    game.Click("premium_Grevane");
+    EXPECT_EQ(Dismiss(game, "PurchaseSuccess"), Lang::_L("PURCHASE_SUCCESS_AVATAR_SCENE_TABLE"));
+    EXPECT_TRUE(CUser::HAS_AVATAR_GREVANE);
+    EXPECT_EQ(test::CurrentMenuId(), "ProductDetailsMenu");
+    ExpectBalance(game, {5000 - price, 0});
 }
 
 TEST(Shopping, ARemovalCoversTheShorterOnesAndGivesWayToTheLonger) {
