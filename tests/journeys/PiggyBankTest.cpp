@@ -16,13 +16,6 @@ using test::Game;
 constexpr auto kTransfer = "TRANSFER_COINS_FROM_PIGGY";
 constexpr double kBreakSeconds = 4;
 
-/// Two presses within one frame.
-void DoubleTap(Game& game, const QString& button) {
-    QQuickItem& item = game.Item(button);
-    for (int press = 0; press < 2; ++press)
-        QMetaObject::invokeMethod(&item, "clicked");
-}
-
 void OpenPiggy(Game& game, test::Balance balance) {
     test::SetBalance(game, balance);
     game.Click("btPurchasePiggy");
@@ -47,7 +40,7 @@ TEST(PiggyBank, AWatchedVideoMovesEveryCoinOnce) {
         test::ReachStartMenu(game);
         OpenPiggy(game, {250, 1005});
         EXPECT_EQ(game.Text("PopUpPiggy/textCoins"), "1.005");
-        DoubleTap(game, "btBreakWithVideo");
+        test::DoubleTap(game, "btBreakWithVideo");
         test::WatchVideo(game);
         EXPECT_EQ(platform::Services::Current().adverts.requestCount, 1);
 
@@ -154,7 +147,7 @@ TEST_P(PaidDoubling, CountsOnceWheneverTheRefreshArrives) {
 
         platform::Services::Current().store.simulatesDeclinedPayment = false;
         game.Backend().Slow(GetParam(), "AccountDetailsRequest");
-        DoubleTap(game, "btDouble");
+        test::DoubleTap(game, "btDouble");
         game.Click("PurchaseSheet/btConfirm", 0.3);
         EXPECT_EQ(game.Text("CoinsBar/textPiggyCoins"), "600");
         game.Wait(3 * kBreakSeconds);

@@ -16,13 +16,6 @@ using test::ExpectBalance;
 using test::Game;
 using test::TablePlayer;
 
-/// Presses twice within one frame, as a quick double tap does.
-void PressTwice(Game& game, const QString& button) {
-    QQuickItem& item = game.Item(button);
-    for (int press = 0; press < 2; ++press)
-        QMetaObject::invokeMethod(&item, "clicked");
-}
-
 void OpenOffer(Game& game, TablePlayer& player, const QString& powerUp) {
     player.PressBar(powerUp);
     game.WaitFor("OfferPanel");
@@ -67,7 +60,7 @@ TEST_P(OfferedPowerUp, SellsForTheConfiguredCoinsOnce) {
         EXPECT_EQ(game.Text("OfferPanel/message").contains("72 hours"), IsMagnet());
         EXPECT_TRUE(game.Texts("OfferPanel/btCoins").contains("75"));
 
-        PressTwice(game, "OfferPanel/btCoins");
+        test::DoubleTap(game, "OfferPanel/btCoins");
         ExpectGranted(game, player);
         EXPECT_EQ(game.Backend().Sent("USE_COINS").size(), 1);
         ExpectBalance(game, {0, 0});
@@ -97,7 +90,7 @@ TEST_P(OfferedPowerUp, GivesItForAVideoWatchedToTheEnd) {
 
     const int requests = adverts.requestCount;
     OpenOffer(game, player, GetParam());
-    PressTwice(game, "OfferPanel/btYes");
+    test::DoubleTap(game, "OfferPanel/btYes");
     test::WatchVideo(game);
     ExpectGranted(game, player);
     EXPECT_EQ(adverts.requestCount, requests + 1);

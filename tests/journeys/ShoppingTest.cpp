@@ -24,7 +24,7 @@ platform::Store& Store() {
 }
 
 void Buy(Game& game, const QString& button) {
-    game.Click(button);
+    test::DoubleTap(game, button);
     test::Pay(game);
 }
 
@@ -118,7 +118,7 @@ TEST(Shopping, AnAvatarIsPaidForOnceAndKept) {
         game.Backend().Restore();
         EXPECT_FALSE(CUser::HAS_AVATAR_AMAREL);
 
-        game.Click("premium_Amarel");
+        test::DoubleTap(game, "premium_Amarel");
         Dismiss(game, "PurchaseSuccess", "btYes");
         EXPECT_EQ(test::CurrentMenuId(), "ProfileMenu");
         ExpectBalance(game, {15250 - price, 0});
@@ -164,9 +164,10 @@ TEST(Shopping, ARemovalCoversTheShorterOnesAndGivesWayToTheLonger) {
 
         QStringList covered;
         for (const auto& [button, code] : removals) {
-            game.Click(button);
-            if (button != "btCoins")
-                test::Pay(game);
+            if (button == "btCoins")
+                test::DoubleTap(game, button);
+            else
+                Buy(game, button);
             EXPECT_EQ(Dismiss(game, "PurchaseRemoveAdsSuccess"), Lang::_L("SUCCESS_" + code));
             EXPECT_FALSE(HandleAds::SHOW_ADS_NO_PURCHASE);
             for (const QString& pointless : covered << button) {

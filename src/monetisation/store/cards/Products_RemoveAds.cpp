@@ -7,7 +7,7 @@
 #include "monetisation/store/cards/AdsRemoval.h"
 
 void RemoveAdsCard::StartPurchaseWithMoney(const AdsRemoval& removal, const QString& source) {
-    if (removal.AlertIfCovered() || !Purchases::RequireStore())
+    if (IsBuying() || removal.AlertIfCovered() || !Purchases::RequireStore())
         return;
     const auto onBought = [removal, source] {
         HandleAnalytics::ResultPurchaseRemoveAdsMoney(source, "success");
@@ -54,7 +54,7 @@ void Products_RemoveAds::PressBtPurchaseWithMoney(const QString& id) {
 }
 
 void Products_RemoveAds::PressBtPurchaseVirtaulGood(const QString& shortCode) {
-    if (kRemovalForCoins.AlertIfCovered() || !RequireGoods())
+    if (IsBuying() || kRemovalForCoins.AlertIfCovered() || !RequireGoods())
         return;
     const auto onBought = [] {
         HandleAnalytics::SuccessPurchaseSubscriptionCoins();
