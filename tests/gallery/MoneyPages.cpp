@@ -15,7 +15,16 @@ constexpr test::Balance kBalance{12480, 365};
 GALLERY_PAGE(store) {
     test::SignedInGame game(gallery.setup);
     test::SetBalance(game, kBalance);
-    game.Click("StartMenu/btStore", 1.5);
+
+    // Without the server first, so that the store asks again once it is back.
+    game.Backend().Gone();
+    game.Click("StartMenu/btStore", 1);
+    test::Dismiss(game, "NetworkError");
+    game.Click("StoreMenu/btAvatars", 1);
+    test::Dismiss(game, "NetworkError");
+    gallery.Shoot(game, "store-offline");
+    game.Backend().Restore();
+    game.Back(1.5);
     gallery.Shoot(game, "store");
 
     game.Click("StoreMenu/btRemoveAds", 1);

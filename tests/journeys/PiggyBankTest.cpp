@@ -40,8 +40,9 @@ TEST(PiggyBank, AWatchedVideoMovesEveryCoinOnce) {
         test::ReachStartMenu(game);
         OpenPiggy(game, {250, 1005});
         EXPECT_EQ(game.Text("PopUpPiggy/textCoins"), "1.005");
-        game.Click("btBreakWithVideo");
+        test::DoubleTap(game, "btBreakWithVideo");
         test::WatchVideo(game);
+        EXPECT_EQ(platform::Services::Current().adverts.requestCount, 1);
 
         game.Click("btPurchasePiggy", 0.1);
         EXPECT_FALSE(game.Shows("PopUpPiggy")) << "a break is running";
@@ -161,10 +162,11 @@ TEST_P(PaidDoubling, CountsOnceWheneverTheRefreshArrives) {
 
         platform::Services::Current().store.simulatesDeclinedPayment = false;
         game.Backend().Slow(GetParam(), "AccountDetailsRequest");
-        game.Click("btDouble");
+        test::DoubleTap(game, "btDouble");
         game.Click("PurchaseSheet/btConfirm", 0.3);
         EXPECT_EQ(game.Text("CoinsBar/textPiggyCoins"), "600");
         game.Wait(3 * kBreakSeconds);
+        EXPECT_FALSE(game.Shows("PopUpGenericMenu"));
         ExpectBalance(game, {850, 0});
         EXPECT_EQ(game.Backend().Sent(kTransfer).value(0)["double"].toInt(), 1);
     });

@@ -60,9 +60,7 @@ TEST_P(OfferedPowerUp, SellsForTheConfiguredCoinsOnce) {
         EXPECT_EQ(game.Text("OfferPanel/message").contains("72 hours"), IsMagnet());
         EXPECT_TRUE(game.Texts("OfferPanel/btCoins").contains("75"));
 
-        QQuickItem& button = game.Item("OfferPanel/btCoins");
-        for (int press = 0; press < 2; ++press)
-            QMetaObject::invokeMethod(&button, "clicked");
+        test::DoubleTap(game, "OfferPanel/btCoins");
         ExpectGranted(game, player);
         EXPECT_EQ(game.Backend().Sent("USE_COINS").size(), 1);
         ExpectBalance(game, {0, 0});
@@ -90,10 +88,12 @@ TEST_P(OfferedPowerUp, GivesItForAVideoWatchedToTheEnd) {
     game.Click("AdvertSheet/btClose", 5);
     EXPECT_THAT(game.Backend().Sent("BuyVirtualGoodsRequest"), testing::IsEmpty());
 
+    const int requests = adverts.requestCount;
     OpenOffer(game, player, GetParam());
-    game.Click("OfferPanel/btYes");
+    test::DoubleTap(game, "OfferPanel/btYes");
     test::WatchVideo(game);
     ExpectGranted(game, player);
+    EXPECT_EQ(adverts.requestCount, requests + 1);
     ExpectBalance(game, {250, 0});
 }
 

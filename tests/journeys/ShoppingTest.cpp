@@ -6,6 +6,7 @@
 #include "monetisation/store/cards/Products_RemoveAds.h"
 #include "platform/Services.h"
 #include "support/Installation.h"
+#include "support/TablePlayer.h"
 
 #include <gmock/gmock.h>
 
@@ -23,7 +24,7 @@ platform::Store& Store() {
 }
 
 void Buy(Game& game, const QString& button) {
-    game.Click(button);
+    test::DoubleTap(game, button);
     test::Pay(game);
 }
 
@@ -117,7 +118,7 @@ TEST(Shopping, AnAvatarIsPaidForOnceAndKept) {
         game.Backend().Restore();
         EXPECT_FALSE(CUser::HAS_AVATAR_AMAREL);
 
-        game.Click("premium_Amarel");
+        test::DoubleTap(game, "premium_Amarel");
         Dismiss(game, "PurchaseSuccess", "btYes");
         EXPECT_EQ(test::CurrentMenuId(), "ProfileMenu");
         ExpectBalance(game, {15250 - price, 0});
@@ -130,6 +131,20 @@ TEST(Shopping, AnAvatarIsPaidForOnceAndKept) {
         Dismiss(game, "FailJustPurchase");
         ExpectBalance(game, {device.Recall("left").toInt(), 0});
     });
+}
+
+TEST(Shopping, AnAvatarBoughtAtTheTableIsOnlyConfirmed) {
+    test::SignedInGame game;
+    test::SetBalance(game, {5000, 0});
+    test::TablePlayer player(game);
+    player.Open();
+    test::OpenStoreSection(game, "btAvatars");
+    const int price = game.Text("premium_Grevane/priceText").remove('.').toInt();
+    game.Click("premium_Grevane");
+    EXPECT_EQ(Dismiss(game, "PurchaseSuccess"), Lang::_L("PURCHASE_SUCCESS_AVATAR_SCENE_TABLE"));
+    EXPECT_TRUE(CUser::HAS_AVATAR_GREVANE);
+    EXPECT_EQ(test::CurrentMenuId(), "ProductDetailsMenu");
+    ExpectBalance(game, {5000 - price, 0});
 }
 
 TEST(Shopping, ARemovalCoversTheShorterOnesAndGivesWayToTheLonger) {
@@ -149,9 +164,10 @@ TEST(Shopping, ARemovalCoversTheShorterOnesAndGivesWayToTheLonger) {
 
         QStringList covered;
         for (const auto& [button, code] : removals) {
-            game.Click(button);
-            if (button != "btCoins")
-                test::Pay(game);
+            if (button == "btCoins")
+                test::DoubleTap(game, button);
+            else
+                Buy(game, button);
             EXPECT_EQ(Dismiss(game, "PurchaseRemoveAdsSuccess"), Lang::_L("SUCCESS_" + code));
             EXPECT_FALSE(HandleAds::SHOW_ADS_NO_PURCHASE);
             for (const QString& pointless : covered << button) {
@@ -190,6 +206,8 @@ TEST(Shopping, TheSpecialOfferSellsThePermanentRemoval) {
     game.Wait(1);
     EXPECT_EQ(game.Text("PopUpSpecialOffer/textPrice"), "€6.99");
     game.Turn();
+    FailToBuy(game, [&] { game.Click("btBuy"); });
+    EXPECT_TRUE(HandleAds::SHOW_ADS_NO_PURCHASE);
     Buy(game, "btBuy");
     Dismiss(game, "PurchaseRemoveAdsSuccess");
     EXPECT_EQ(CUser::SHORTCODE_REMOVE_ADS_ACTIVE, "REMOVE_ADS_PERM");
@@ -281,6 +299,11 @@ TEST(Shopping, WhatIsMissingShowsAsOfflineOrNotAtAll) {
     test::OpenStoreSection(game, "btAvatars");
     EXPECT_EQ(game.Text("premium_Tusker/priceText"), "10.499");
     EXPECT_EQ(game.Text("premium_Vornal/priceText"), "offline");
+
+    game.Back(1);
+    test::OpenStoreSection(game, "btRemoveAds");
+    QMetaObject::invokeMethod(&game.Item("Products_RemoveAds"), "PressBtPurchaseWithMoney", Q_ARG(QString, "4"));
+    Dismiss(game, "PurchaseCoinsFail");
 
     game.Back(1);
     game.Root().productDetailsMenu->currentProductDetails = "PRODUCT_DETAILS_NOTHING";

@@ -71,4 +71,27 @@ TEST_P(DayOfMonth, TheShopTakesTheHomeBannerOnItsDaysEvenFromAnUnknownValue) {
 
 INSTANTIATE_TEST_SUITE_P(Promotions, DayOfMonth, testing::Values(14, 15, 21, 22));
 
+TEST(Promotions, TheGameSelectionKeepsItsOwnBannerOnTheShopsDays) {
+    test::Setup setup = Promoting("", 18);
+    setup.settings = {{"remoteConfig", QJsonObject{{"BANNER_AUTOPROMO_GAME", "LEADERBOARDS"}}}};
+    test::SignedInGame game(setup);
+    game.Open(game.Root().gameSelectMenu);
+    game.Click("GameSelectMenu/BannerAutopromo", 1);
+    EXPECT_EQ(game.FindAll("LeaderboardsMenu").size(), 1);
+    EXPECT_THAT(test::EngineAnalytics().filter("BannerAutopromo"),
+                testing::ElementsAre(R"(BannerAutopromoGameSelect {"section":"LEADERBOARDS"})",
+                                     R"(BannerAutopromo {"section":"LEADERBOARDS"})"));
+}
+
+TEST(Promotions, AnItalianPlayerIsShownTheSiblingGameOfTheirLanguageInBothMenus) {
+    test::Setup setup = Promoting("");
+    setup.settings = {};
+    setup.locale = "it_IT";
+    test::SignedInGame game(setup);
+    EXPECT_EQ(game.Text("StartMenu/BannerAutopromo/title"), "Vindra");
+    game.Open(game.Root().gameSelectMenu);
+    game.Click("GameSelectMenu/BannerAutopromo");
+    EXPECT_EQ(platform::Services::Current().links.LastOpened(), "https://example.org/store/vindra/");
+}
+
 } // namespace

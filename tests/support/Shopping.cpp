@@ -61,6 +61,16 @@ void OpenStoreSection(Game& game, const QString& button) {
     game.WaitUntilGone("PopUpLoadingMenu");
 }
 
+void DoubleTap(Game& game, const QString& button) {
+    // Two real clicks would be two frames apart; these reach the button before it can react.
+    QList<QQuickItem*> items{&game.Item(button)};
+    while (!items.isEmpty() && items.first()->metaObject()->indexOfSignal("clicked()") < 0)
+        items << items.takeFirst()->childItems();
+    ASSERT_FALSE(items.isEmpty()) << button.toStdString() << " has nothing to click";
+    for (int press = 0; press < 2; ++press)
+        QMetaObject::invokeMethod(items.first(), "clicked");
+}
+
 void Pay(Game& game) {
     game.Click("PurchaseSheet/btConfirm", kPurchaseSeconds);
 }

@@ -23,6 +23,9 @@ void ExpectBalance(Game& game, Balance balance);
 /// Opens the store, and then the section behind one of its buttons, such as "btCoins".
 void OpenStoreSection(Game& game, const QString& button);
 
+/// Presses a button twice within one frame, as a quick double tap does. The second press has to do nothing.
+void DoubleTap(Game& game, const QString& button);
+
 /// Answers the store's sheet, and waits for the purchase to end.
 void Pay(Game& game);
 void CancelPayment(Game& game);

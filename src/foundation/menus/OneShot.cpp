@@ -23,6 +23,10 @@ void PendingRequest::CancelAll(const QObject& owner) {
     qDeleteAll(owner.findChildren<PendingRequest*>(Qt::FindDirectChildrenOnly));
 }
 
+bool PendingRequest::IsWaiting(const QObject& owner) {
+    return owner.findChild<PendingRequest*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
 void PendingRequest::Identify(const void* event) {
     if (firstEvent)
         return;

@@ -22,6 +22,8 @@ public:
 
     /// Ends every wait of `owner` without an outcome, for a screen that is left before its answer has come.
     static void CancelAll(const QObject& owner);
+    /// Whether `owner` waits for an answer.
+    static bool IsWaiting(const QObject& owner);
 
     /// A request is known by the first event it listens to.
     void Identify(const void* event);

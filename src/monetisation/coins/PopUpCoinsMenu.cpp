@@ -43,6 +43,9 @@ void PopUpCoinsMenu::OnEndRecoveryPackCoinsValue() {
 }
 
 void PopUpCoinsMenu::PressBtCoins(const QString& value) {
+    // A second tap reaches a dialog that the first one has closed.
+    if (!IsShown())
+        return;
     if (!CS::Online())
         uiRoot->ClosePopUpCoins();
     if (!Purchases::RequireStore())

@@ -43,11 +43,15 @@ void PopUpPiggy::CheckAds() {
 }
 
 void PopUpPiggy::PressBtNo() {
+    if (!TakeAnswer())
+        return;
     HandleAnalytics::BreakPiggy("No");
     ClosePopUp();
 }
 
 void PopUpPiggy::PressBtYes() {
+    if (!TakeAnswer())
+        return;
     ClosePopUp();
     CoinsBar* bar = CoinsBar::OfCurrentMenu();
     if (!bar || !HandleAds::instance || !CS::Online())
@@ -62,8 +66,9 @@ void PopUpPiggy::PressBtYes() {
 }
 
 void PopUpPiggy::PressBtPurhcase(const QString& value) {
-    if (!Purchases::RequireStore())
+    if (isAnswered || !Purchases::RequireStore())
         return;
+    isAnswered = true;
     uiRoot->CreatePopUpMinimalLoading();
     HandleAnalytics::PressPurchaseDoubleCoinsPiggy();
     Purchases::BuyWithMoney(value == u"piggy" ? kDoublingProduct : "", {this, &PopUpPiggy::SuccessPurchase},
@@ -85,6 +90,7 @@ void PopUpPiggy::SuccessPurchase() {
 
 void PopUpPiggy::FailPurchase(const platform::PurchaseReport& report) {
     HandleAnalytics::ResultPurchaseDoubleCoinsPiggy("OnFailPurchase");
+    isAnswered = false;
     uiRoot->ClosePopUpMinimalLoading();
     Purchases::ShowFailure(report.failure);
 }

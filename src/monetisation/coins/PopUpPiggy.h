@@ -2,6 +2,8 @@
 
 #include "foundation/menus/PopUp.h"
 
+#include <utility>
+
 namespace platform {
 struct PurchaseReport;
 }
@@ -12,6 +14,7 @@ class PopUpPiggy : public PopUp {
     Q_OBJECT
     QML_ELEMENT
 public:
+    // A second tap while the first one's answer is under way does nothing.
     Q_INVOKABLE void PressBtNo();
     Q_INVOKABLE void PressBtYes();
     Q_INVOKABLE void PressBtPurhcase(const QString& value);
@@ -25,6 +28,11 @@ private:
     void CheckAds();
     void SuccessPurchase();
     void FailPurchase(const platform::PurchaseReport& report);
+    /// Whether nothing that the player chose is under way.
+    bool TakeAnswer() { return !std::exchange(isAnswered, true); }
+
+    /// Only a failed purchase leaves the dialog open for another answer.
+    bool isAnswered = false;
 
     ui::Widget rectContent{this, "rectContent"};
     ui::Text title{this, "title"};

@@ -34,9 +34,9 @@ void PopUpPurchaseShuffle::InitLabelsLangauge() {
     panel->btYes.Set("picture", "Icons/shuffle");
 }
 
-void PopUpPurchaseShuffle::PressBtYes() {
+void PopUpPurchaseShuffle::AnswerYes() {
     if (!OffersOwnedShuffle())
-        return PowerUpOffer::PressBtYes();
+        return PowerUpOffer::AnswerYes();
     ClosePopUp();
     // The shuffle takes the table for itself; one that turns out to be impossible must not leave it switched off.
     InputGame::ENABLE_INPUT_GAME = true;

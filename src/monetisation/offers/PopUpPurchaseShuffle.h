@@ -11,10 +11,10 @@ public:
     /// What the server lists as its cost; -1 until that has been read.
     static inline int price = -1;
 
-    void PressBtYes() override;
     void InitLabelsLangauge() override;
 
 protected:
+    void AnswerYes() override;
     Terms OfferTerms() const override;
     void Start() override { RecoveryVirtualGoods(price); }
 

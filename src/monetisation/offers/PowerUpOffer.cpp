@@ -22,6 +22,7 @@ void PowerUpOffer::InitLabelsLangauge() {
 
 void PowerUpOffer::OnEnable() {
     PopUp::OnEnable();
+    isAnswered = false;
     InputGame::ENABLE_INPUT_GAME = false;
     SetTextCoinsAndPrice();
     PopUpCoinsMenu::OnEndPurchaseFlow.Add(this, &PowerUpOffer::SetTextCoinsAndPrice);
@@ -42,7 +43,7 @@ void PowerUpOffer::SetTextCoinsAndPrice() {
 }
 
 void PowerUpOffer::PressPurchaseCoins() {
-    if (std::exchange(isSpending, true))
+    if (!TakeAnswer())
         return;
     const Terms terms = OfferTerms();
     terms.reportPressCoins("YES");
@@ -74,6 +75,11 @@ void PowerUpOffer::OnFailGetCoins(const QString& error) {
 }
 
 void PowerUpOffer::PressBtYes() {
+    if (TakeAnswer())
+        AnswerYes();
+}
+
+void PowerUpOffer::AnswerYes() {
     OfferTerms().reportAnswer("YES");
     ClosePopUp();
     OnPrepareVideoReward();
@@ -87,6 +93,8 @@ void PowerUpOffer::OnPrepareVideoReward() {
 }
 
 void PowerUpOffer::PressBtNo() {
+    if (!TakeAnswer())
+        return;
     OfferTerms().reportAnswer("NO");
     InputGame::ENABLE_INPUT_GAME = true;
     ClosePopUp();

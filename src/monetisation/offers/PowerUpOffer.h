@@ -4,6 +4,8 @@
 #include "monetisation/coins/PrecState.h"
 #include "monetisation/offers/OfferPanel.h"
 
+#include <utility>
+
 /// The base of the table's two offers, each of which sells a power-up for coins or for a video. It keeps the table's
 /// input off; after a sale, the table's root grants the power-up and switches the input on again.
 class PowerUpOffer : public PopUp {
@@ -11,8 +13,9 @@ class PowerUpOffer : public PopUp {
     QML_ELEMENT
     QML_UNCREATABLE("The base of the magnet and shuffle offers.")
 public:
+    // The player answers once: a second tap before the offer has gone does nothing.
     Q_INVOKABLE void PressPurchaseCoins();
-    Q_INVOKABLE virtual void PressBtYes();
+    Q_INVOKABLE void PressBtYes();
     Q_INVOKABLE void PressBtNo();
 
     void InitLabelsLangauge() override;
@@ -40,6 +43,8 @@ protected:
     virtual Terms OfferTerms() const = 0;
 
     void OnEnable() override;
+    /// What the yes button does: by default, a video.
+    virtual void AnswerYes();
     /// Notes the power-up's listed cost in `price`, unless it is known.
     void RecoveryVirtualGoods(int& price);
 
@@ -51,6 +56,8 @@ private:
     void OnFailGetCoins(const QString& error);
     void OnPrepareVideoReward();
     static void ReturnTableWithError(const QString& idPopUp);
+    /// Whether this is the player's first answer.
+    bool TakeAnswer() { return !std::exchange(isAnswered, true); }
 
-    bool isSpending = false;
+    bool isAnswered = false;
 };

@@ -21,7 +21,8 @@ Box {
         anchors.verticalCenterOffset: -tag.lip / 2
         spacing: 4
 
-        Illustration { visible: tag.inCoins; source: "Icons/coin"; size: 20 }
+        // A price that is not known is no number of coins.
+        Illustration { visible: tag.inCoins && /^[0-9]/.test(tag.text); source: "Icons/coin"; size: 20 }
         Label { height: 20; text: tag.text; bold: true }
     }
 }

@@ -70,6 +70,10 @@ void Products::OnEndRecoveryVirtualGoods(bool success) {
         Purchases::ShowNetworkError();
 }
 
+bool Products::IsBuying() const {
+    return PendingRequest::IsWaiting(*this);
+}
+
 bool Products::RequireGoods() const {
     const bool canBuy = CS::Online() && virtualGoods;
     if (!canBuy)

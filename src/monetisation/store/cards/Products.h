@@ -34,6 +34,8 @@ protected:
     /// A card is made afresh each time it is shown.
     void OnDisable() override { Destroy(); }
 
+    /// Whether a purchase of this card is under way, so that a second tap must do nothing.
+    bool IsBuying() const;
     /// Whether something can be bought for coins now. If not, the player is told.
     bool RequireGoods() const;
     /// Every failure is told to the player; one who lacks the coins is offered more.

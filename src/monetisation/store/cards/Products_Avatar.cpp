@@ -46,7 +46,7 @@ void Products_Avatar::ShowCollections() {
 
 /// Whether the avatar is owned already is the server's to say.
 void Products_Avatar::PressBtAvatar(const QString& shortCode) {
-    if (!RequireGoods())
+    if (IsBuying() || !RequireGoods())
         return;
     HandleAnalytics::PressPurchaseAvatar();
     PurchaseVirtualGoods(shortCode, 1, {this, &Products_Avatar::OnBought},

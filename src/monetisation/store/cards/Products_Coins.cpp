@@ -37,7 +37,7 @@ void Products_Coins::OnEndRecoveryVirtualGoods(bool success) {
 }
 
 void Products_Coins::PressBtCoins(const QString& value) {
-    if (!Purchases::RequireStore())
+    if (IsBuying() || !Purchases::RequireStore())
         return;
     const QString productId = CoinPackProductId(value);
     HandleAnalytics::PressPurchaseCoinsPack(productId);

@@ -7,7 +7,7 @@
 #include "monetisation/store/cards/AdsRemoval.h"
 
 void RemoveAdsCard::StartPurchaseWithMoney(const AdsRemoval& removal, const QString& source) {
-    if (removal.AlertIfCovered() || !Purchases::RequireStore())
+    if (IsBuying() || removal.AlertIfCovered() || !Purchases::RequireStore())
         return;
     const auto onBought = [removal, source] {
         HandleAnalytics::ResultPurchaseRemoveAdsMoney(source, "success");
@@ -47,12 +47,14 @@ void Products_RemoveAds::OnEndRecoveryVirtualGoods(bool success) {
 void Products_RemoveAds::PressBtPurchaseWithMoney(const QString& id) {
     static const std::map<QString, AdsRemoval> removals{
         {"1", kSubscriptionRemoval}, {"2", kTemporaryRemoval}, {"3", kPermanentRemoval}};
-    const AdsRemoval& removal = removals.at(id);
-    StartPurchaseWithMoney(removal, removal.productId);
+    const auto removal = removals.find(id);
+    if (removal == removals.end())
+        return Purchases::ShowFailure(platform::PurchaseReport::kProductUnavailable);
+    StartPurchaseWithMoney(removal->second, removal->second.productId);
 }
 
 void Products_RemoveAds::PressBtPurchaseVirtaulGood(const QString& shortCode) {
-    if (kRemovalForCoins.AlertIfCovered() || !RequireGoods())
+    if (IsBuying() || kRemovalForCoins.AlertIfCovered() || !RequireGoods())
         return;
     const auto onBought = [] {
         HandleAnalytics::SuccessPurchaseSubscriptionCoins();
