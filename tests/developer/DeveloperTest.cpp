@@ -6,6 +6,7 @@
 #include "support/SignedInGame.h"
 #include "support/TablePlayer.h"
 
+#include <QQuickItem>
 #include <gmock/gmock.h>
 
 namespace {

@@ -7,6 +7,7 @@
 #include "support/Shopping.h"
 #include "support/TablePlayer.h"
 
+#include <QQuickItem>
 #include <gmock/gmock.h>
 
 namespace {

@@ -13,6 +13,7 @@
 #include "table/cards/StackCards.h"
 #include "table/layout/CSetLayoutSolitaire.h"
 
+#include <QQuickItem>
 #include <gmock/gmock.h>
 
 namespace {

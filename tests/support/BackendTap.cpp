@@ -33,7 +33,7 @@ void BackendTap::LoseReply(const QString& name) {
 }
 
 void BackendTap::Rewrite(const QString& name, std::function<void(QJsonObject&)> edit) {
-    const auto rewrite = [edit](const Reply& reply) {
+    const auto rewrite = [edit = std::move(edit)](const Reply& reply) {
         QJsonObject body = QJsonDocument::fromJson(reply.body).object();
         const QJsonObject data = body["data"].toObject();
         const bool isScript = data.contains("response");

@@ -28,7 +28,7 @@ ServerProcess::ServerProcess(const QJsonObject& settings, bool startNow) {
 
 ServerProcess::~ServerProcess() {
     if (processId > 0)
-        Stop(SIGKILL);
+        End(SIGKILL);
 }
 
 QString ServerProcess::Program() {
@@ -62,6 +62,10 @@ void ServerProcess::Start() {
 int ServerProcess::Stop(int signal) {
     if (processId <= 0)
         throw std::logic_error("the server is not running");
+    return End(signal);
+}
+
+int ServerProcess::End(int signal) noexcept {
     int status = 0;
     kill(processId, signal);
     waitpid(std::exchange(processId, 0), &status, 0);

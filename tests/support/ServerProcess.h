@@ -26,6 +26,8 @@ public:
     static QString Program();
 
 private:
+    int End(int signal) noexcept;
+
     QTemporaryDir folder;
     int processId = 0;
     quint16 port = 0;

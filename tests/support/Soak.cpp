@@ -17,6 +17,9 @@
 #include "table/cards/Navigation.h"
 #include "table/layout/CSetLayoutSolitaire.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QQuickItem>
 #include <gmock/gmock.h>
 
 #include <iostream>

@@ -9,6 +9,7 @@
 #include "table/layout/CSetLayoutSolitaire.h"
 #include "table/layout/TextMeshTable.h"
 
+#include <QQuickItem>
 #include <gmock/gmock.h>
 
 namespace {

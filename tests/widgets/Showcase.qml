@@ -26,8 +26,13 @@ Engine.Canvas {
             IconButton { glyph: "settings"; Badge { text: "3" } }
             IconButton { glyph: "check"; color: Theme.button; Badge {} }
             IconButton { glyph: "delete"; flat: true }
-            LinkButton { text: "No thanks" }
             Button { Layout.fillWidth: true; text: "Video"; picture: "Icons/video"; color: Theme.info }
+        }
+        RowLayout {
+            Button { Layout.fillWidth: true; text: "Pressed"; down: true }
+            Button { Layout.fillWidth: true; text: "Disabled"; enabled: false }
+            IconButton { glyph: "settings"; down: true }
+            IconButton { glyph: "settings"; enabled: false }
         }
         RowLayout {
             Switch { checked: true }
@@ -37,7 +42,17 @@ Engine.Canvas {
             Slider { Layout.fillWidth: true; value: 0.6 }
         }
         RowLayout {
+            Switch { checked: true; enabled: false }
+            CheckBox { checked: true; enabled: false }
+            Slider { Layout.fillWidth: true; value: 0.3; enabled: false }
+        }
+        RowLayout {
+            LinkButton { text: "No thanks" }
+            LinkButton { text: "Disabled"; enabled: false }
+            Item { Layout.fillWidth: true }
             Chip { text: "New" }
+        }
+        RowLayout {
             CoinAmount { text: "12.400" }
             ProgressBar { Layout.fillWidth: true; value: 0.4 }
             Spinner { size: 32; running: false }
@@ -96,6 +111,7 @@ Engine.Canvas {
                     Tab { text: "Blocked"; enabled: false }
                 }
                 TextField { glyph: "search"; placeholderText: "Search by name" }
+                TextField { glyph: "person"; text: "Not to be changed"; enabled: false }
                 ScrollArea {
                     Cells {
                         Player { name: "Marta"; avatar: "02" }
@@ -103,6 +119,8 @@ Engine.Canvas {
                         Player { name: "Jonas"; avatar: "09"; color: Theme.topBar }
                         MenuRow { text: "Store"; picture: "Icons/store" }
                         MenuRow { text: "Help"; glyph: "help" }
+                        MenuRow { text: "Pressed"; glyph: "info"; down: true }
+                        MenuRow { text: "Disabled"; glyph: "block"; enabled: false }
                     }
                 }
             }

@@ -82,9 +82,9 @@ TEST_F(Widgets, NothingBehindADialogCanBeClicked) {
 
 TEST_F(Widgets, BothTextInputsTakeTyping) {
     Show("lists");
-    driver.Type("TextField", "Marta");
+    driver.Type("TextField[0]", "Marta");
     driver.Type("TextArea[0]", "Hello");
-    EXPECT_EQ(driver.Text("TextField"), "Marta");
+    EXPECT_EQ(driver.Text("TextField[0]"), "Marta");
     EXPECT_TRUE(driver.Text("TextArea[0]").contains("Hello"));
 }
 
