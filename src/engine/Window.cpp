@@ -29,6 +29,11 @@ void Window::Turn() {
     const QSize room = screen()->availableSize();
     if (QGuiApplication::platformName() != "offscreen" && turned.boundedTo(room) != turned)
         turned.scale(room * 0.92, Qt::KeepAspectRatio);
+    // Turning straight back undoes that shrinking, so that the window does not get smaller at each turn.
+    if (size() == afterTurn && beforeTurn.isValid())
+        turned = beforeTurn;
+    beforeTurn = size();
+    afterTurn = turned;
     showNormal();
     resize(turned);
 }

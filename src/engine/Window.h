@@ -18,7 +18,7 @@ public:
     /// The parent of everything shown, as large as the logical screen.
     QQuickItem& Stage() const { return *stage; }
 
-    /// Swaps width and height, as turning a phone does.
+    /// Swaps width and height, as turning a phone does. Turning back gives the window its size from before.
     void Turn();
 
     Event<> OnBackKey;
@@ -36,6 +36,9 @@ private:
 
     Screen& logicalScreen;
     QQuickItem* stage;
+    /// The size before the last turn, and the size that the turn gave.
+    QSize beforeTurn;
+    QSize afterTurn;
 };
 
 } // namespace engine

@@ -99,6 +99,12 @@ TEST_F(Menus, EachSwitchIsStoredAndSent) {
     EXPECT_TRUE(engine::Screen::Current().IsLandscape());
 }
 
+TEST_F(Menus, TheLanguageRowShowsThePlayersFlagBeforeTheProfileHasPreparedIt) {
+    CUser::COUNTRY = "DE";
+    game.Click("btOptions");
+    EXPECT_EQ(game.Item("OptionsMenu/imageFlag").property("source").toString(), "Flags/de");
+}
+
 TEST_F(Menus, ASwitchPressedAsItAppearsDoesNotFlip) {
     game.Click("btOptions", 0.26);
     game.Click("sliderSounds");

@@ -141,8 +141,11 @@ void OptionsMenu::ShowSettings() {
     sliderShowMossa->SetOn(CGlobals::SHOW_MOSSA);
     sliderShowScore->SetOn(CGlobals::SHOW_SCORE);
     ShowSpeed();
+    // The player's flag, as on the home screen: the prepared picture, else the one of the country.
     if (CGlobals::SPR_MY_FLAG)
         imageFlag.SetSprite(CGlobals::SPR_MY_FLAG);
+    else
+        UI_Root::SetTextureFlags(CUser::COUNTRY, imageFlag);
 }
 
 void OptionsMenu::ShowSpeed() {
