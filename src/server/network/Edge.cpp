@@ -160,9 +160,9 @@ private:
                      .sessionToken = BearerToken(request),
                      .body = Bytes(request.body())};
         host->OnServerThread([self = shared_from_this(), call = std::move(call), keepAlive = request.keep_alive()] {
-            Response answer = self->host->server.Handle(call);
+            PendingResponse answer = self->host->server.Prepare(call);
             asio::post(self->stream.get_executor(),
-                       [self, answer = std::move(answer), keepAlive] { self->Write(answer, keepAlive); });
+                       [self, answer = std::move(answer), keepAlive] { self->Write(answer.Written(), keepAlive); });
         });
     }
 
