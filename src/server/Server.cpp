@@ -40,12 +40,12 @@ constexpr HttpFailure kNotFound{404, "There is no such call."};
 constexpr HttpFailure kTooLarge{413, "The body is too large."};
 constexpr HttpFailure kInternalError{500, "The server could not complete the call."};
 
-Response Answer(int status, QJsonObject members) {
+PendingResponse Answer(int status, QJsonObject members) {
     members["status"] = status;
-    return {status, QJsonDocument(members).toJson(QJsonDocument::Compact)};
+    return {status, std::move(members)};
 }
 
-Response Answer(const HttpFailure& failure) {
+PendingResponse Answer(const HttpFailure& failure) {
     return Answer(failure.status, {{"message", failure.message}});
 }
 
@@ -107,7 +107,7 @@ public:
             checkpointer.emplace(DatabaseFile(options.dataDirectory));
     }
 
-    Response Route(const Request& request) {
+    PendingResponse Route(const Request& request) {
         if (request.method == "GET" && request.path == "/v1/health")
             return Answer(kOk, {});
         if (request.body.size() > kMaxBodyBytes)
@@ -150,7 +150,7 @@ private:
     }
 
     /// Runs `work` as one transaction and answers with the data it returns.
-    Response Succeed(const std::function<QJsonObject(Context&)>& work) {
+    PendingResponse Succeed(const std::function<QJsonObject(Context&)>& work) {
         QJsonObject data;
         InTransaction([&](Context& context) { data = work(context); });
         return Answer(kOk, {{"data", data}});
@@ -162,14 +162,14 @@ private:
         return session;
     }
 
-    Response ChangeIdentity(const Request& request, decltype(signin::Attach) change) {
+    PendingResponse ChangeIdentity(const Request& request, decltype(signin::Attach) change) {
         return Succeed([&](Context& context) {
             const signin::Session session = RequireSession(context, request);
             return change(context, session, ParseBody(request.body));
         });
     }
 
-    Response RunScript(const Request& request) {
+    PendingResponse RunScript(const Request& request) {
         try {
             return Succeed([&](Context& context) {
                 const PlayerId player = RequireSession(context, request).player;
@@ -241,7 +241,15 @@ Server::Server(Options options) : core(std::make_unique<Core>(std::move(options)
 
 Server::~Server() = default;
 
+Response PendingResponse::Written() const {
+    return {status, QJsonDocument(members).toJson(QJsonDocument::Compact)};
+}
+
 Response Server::Handle(const Request& request) {
+    return Prepare(request).Written();
+}
+
+PendingResponse Server::Prepare(const Request& request) {
     try {
         core->TickIfLate();
         return core->Route(request);

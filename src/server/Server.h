@@ -48,6 +48,15 @@ struct Response {
     QByteArray body;
 };
 
+/// A response whose body is not written yet. Its members are implicitly shared values, which the server only ever
+/// copies before it changes them, so another thread may write it.
+struct PendingResponse {
+    int status = 0;
+    QJsonObject members;
+
+    [[nodiscard]] Response Written() const;
+};
+
 /// The far end of a real-time connection. The server calls these from inside Handle, Tick and Connection::Receive, so
 /// they must only queue their work and never call back into the server.
 struct Peer {
@@ -76,6 +85,8 @@ public:
 
     /// Answers one call. What it changes is committed before it returns. Never throws: a fault is status 500.
     Response Handle(const Request& request);
+    /// The same, leaving the writing of the body to the caller.
+    PendingResponse Prepare(const Request& request);
 
     [[nodiscard]] std::unique_ptr<Connection> Connect(Peer peer);
 

@@ -95,6 +95,19 @@ TEST(DeviceLogin, AStaleIdentityIsRetriedOnce) {
     EXPECT_EQ(game.Backend().Sent("authenticate").size(), 2);
 }
 
+TEST(DeviceLogin, StartsOnceAsSoonAsABackendThatWasNotReadyBecomesSo) {
+    Game game;
+    CS::Reset();
+    ASSERT_FALSE(CS::Available());
+    HandleLogin::InitializeSession();
+    game.WaitUntil(
+        "the sign-in", [&] { return !game.Backend().Sent("authenticate").isEmpty(); }, 1);
+    // Becoming available again later starts no second login.
+    CS::Reset();
+    game.Wait(2);
+    EXPECT_EQ(game.Backend().Sent("authenticate").size(), 1);
+}
+
 TEST(DeviceLogin, AnOlderAccountIsCarriedOver) {
     Game game;
     test::BackendTap& backend = game.Backend();

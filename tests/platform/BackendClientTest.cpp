@@ -5,12 +5,18 @@
 #include "support/ServerProcess.h"
 
 #include <QJsonDocument>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
 #include <gmock/gmock.h>
 
+#include <arpa/inet.h>
 #include <csignal>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +41,71 @@ struct Outcome {
 
     QList<QJsonObject> replies;
     QList<BackendFailure> failures;
+};
+
+/// Made for these tests alone, for the address 127.0.0.1.
+constexpr char kTestCertificate[] = R"(-----BEGIN CERTIFICATE-----
+MIIBkTCCATagAwIBAgIULmUjAxbanjsmheiTmvzlpz/YYvcwCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIyOTAyNTg0MVoYDzIxMjYxMjA1
+MDI1ODQxWjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAAQKfnIXLYfhJvEJ1UqRv33QxJgXqIHxnBaWgSPaLnuTNak0ZzCWjpWt
+rllFwiMRNvgzwcMKW4Eqa6BfW6dNAtu3o2QwYjAdBgNVHQ4EFgQUfRJe+PKjH0gr
+O446qQ9VAZw0Iz4wHwYDVR0jBBgwFoAUfRJe+PKjH0grO446qQ9VAZw0Iz4wDwYD
+VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0kAMEYC
+IQCMXWaVQKg+cwwIGKzf7CoO9RGDNuruQCTnxcw3V1MU1QIhAOfEtz5NKTqT6jhE
+g38YJs2BboIXAwIg20wJIesXnIMX
+-----END CERTIFICATE-----)";
+constexpr char kTestKey[] = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQg8vKjHwcm/kTKSPs1
+Uh+iXhze3FDzFXJN5hd0VjfGyCyhRANCAAQKfnIXLYfhJvEJ1UqRv33QxJgXqIHx
+nBaWgSPaLnuTNak0ZzCWjpWtrllFwiMRNvgzwcMKW4Eqa6BfW6dNAtu3
+-----END PRIVATE KEY-----)";
+
+/// Ends TLS in front of a plain server, as a proxy in front of a real one does. It listens once the game has made its
+/// application, on a port chosen before.
+class TlsProxy {
+public:
+    explicit TlsProxy(quint16 target) : target(target) {
+        const int probe = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t size = sizeof(address);
+        bind(probe, reinterpret_cast<sockaddr*>(&address), size);
+        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+        close(probe);
+        port = ntohs(address.sin_port);
+    }
+
+    void Listen() {
+        QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
+        trusted.addCaCertificate(QSslCertificate(kTestCertificate));
+        QSslConfiguration::setDefaultConfiguration(trusted);
+
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(QSslCertificate(kTestCertificate));
+        tls.setPrivateKey(QSslKey(kTestKey, QSsl::Ec));
+        listener.setSslConfiguration(tls);
+        QObject::connect(&listener, &QTcpServer::pendingConnectionAvailable, [this] {
+            while (QTcpSocket* outside = listener.nextPendingConnection())
+                Pipe(outside, target);
+        });
+        ASSERT_TRUE(listener.listen(QHostAddress::LocalHost, port));
+    }
+
+    QString Url() const { return QString("https://127.0.0.1:%1/").arg(port); }
+
+private:
+    static void Pipe(QTcpSocket* outside, quint16 target) {
+        auto* inside = new QTcpSocket(outside);
+        inside->connectToHost(QHostAddress::LocalHost, target);
+        QObject::connect(outside, &QTcpSocket::readyRead, inside, [=] { inside->write(outside->readAll()); });
+        QObject::connect(inside, &QTcpSocket::readyRead, outside, [=] { outside->write(inside->readAll()); });
+        QObject::connect(inside, &QTcpSocket::disconnected, outside, &QTcpSocket::disconnectFromHost);
+        QObject::connect(outside, &QTcpSocket::disconnected, outside, &QObject::deleteLater);
+    }
+
+    quint16 target;
+    quint16 port;
+    QSslServer listener;
 };
 
 class ClientTest : public testing::Test {
@@ -77,16 +148,31 @@ protected:
     }
 
     std::optional<test::ServerProcess> server;
+    std::optional<TlsProxy> proxy;
     std::optional<test::Game> game;
     std::optional<platform::BackendClient> client;
 };
 
-class EitherTransport : public ClientTest, public testing::WithParamInterface<bool> {
-    void SetUp() override { Start(GetParam() ? server.emplace().Url() : QString()); }
+enum class Way { Embedded, Network, BehindTls };
+
+class EitherTransport : public ClientTest, public testing::WithParamInterface<Way> {
+    void SetUp() override {
+        if (GetParam() == Way::Embedded)
+            return Start({});
+        server.emplace();
+        Start(GetParam() == Way::Network ? server->Url() : proxy.emplace(server->Port()).Url());
+        if (proxy)
+            proxy->Listen();
+    }
 };
 
-INSTANTIATE_TEST_SUITE_P(BackendClient, EitherTransport, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Network" : "Embedded"; });
+std::string NameOf(const testing::TestParamInfo<Way>& info) {
+    constexpr const char* kNames[] = {"Embedded", "Network", "BehindTls"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(BackendClient, EitherTransport, testing::Values(Way::Embedded, Way::Network, Way::BehindTls),
+                         NameOf);
 
 TEST_P(EitherTransport, ScriptsNeedASessionWhichARefusedSignInKeeps) {
     EXPECT_TRUE(client->IsInitialized());

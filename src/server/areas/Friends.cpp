@@ -35,15 +35,25 @@ std::optional<Millis> LastInteraction(Context& context, PlayerId player, PlayerI
                                                    player, other);
 }
 
+/// One query, since lists and searches make one for each row.
 QJsonObject Entry(Context& context, PlayerId player, PlayerId other) {
-    const players::Profile profile = players::ProfileOf(context, other);
-    const auto stamp = LastInteraction(context, player, other);
+    const auto [uuid, name, avatar, country, botNumber, stamp, isAsked,
+                isPlaying] = context.db.Row<QString, QString, QString, QString, std::optional<int>,
+                                            std::optional<Millis>, bool, bool>(
+        "SELECT uuid, name, avatar, country, bot_number, "
+        "(SELECT stamp FROM friendships WHERE player = @player AND friend = players.id), "
+        "EXISTS (SELECT 1 FROM friend_requests WHERE sender = @player AND recipient = players.id), "
+        "EXISTS (SELECT 1 FROM challenges WHERE challenger = @player AND challenged = players.id AND running = 1) "
+        "OR EXISTS (SELECT 1 FROM challenges WHERE challenger = players.id AND challenged = @player AND running = 1) "
+        "FROM players WHERE id = @other",
+        player, other);
+    const players::Profile profile{uuid, name, avatar, country, botNumber};
     QJsonObject entry = profile.ToJson();
-    entry["id"] = profile.uuid;
+    entry["id"] = uuid;
     entry["lastInteraction"] = stamp ? CursorOf(*stamp) : QString();
     entry["isOnline"] = players::IsOnline(context, other, profile);
-    entry["isFriendPending"] = !stamp && HasAsked(context, player, other);
-    entry["gameInProgress"] = challenges::IsRunningBetween(context, player, other);
+    entry["isFriendPending"] = !stamp && isAsked;
+    entry["gameInProgress"] = isPlaying;
     // The client takes this for true by its mere presence.
     if (stamp)
         entry["isFriend"] = true;

@@ -3,15 +3,18 @@
 #include "server/Server.h"
 #include "server/Settings.h"
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
 #include <deque>
 #include <sstream>
+#include <thread>
 
 namespace server {
 namespace {
@@ -23,12 +26,21 @@ namespace websocket = beast::websocket;
 using asio::ip::tcp;
 using HttpRequest = http::request<http::string_body>;
 
+/// Sockets are read, parsed and written on these, so that the server's own thread only runs scripts.
+constexpr int kNetworkThreads = 2;
+
 /// What all connections share. Each holds a reference, so the number of references is the number of connections.
+/// The server is only ever touched on the thread of `serverThread`; each socket keeps to its own strand of the network
+/// threads.
 struct Host {
     Server& server;
     const Settings& settings;
+    asio::io_context& serverThread;
 
     std::chrono::milliseconds Timeout() const { return std::chrono::milliseconds(settings.requestTimeout); }
+
+    /// Runs `work` on the server's thread.
+    void OnServerThread(std::function<void()> work) const { asio::post(serverThread, std::move(work)); }
 };
 
 QByteArray Bytes(beast::string_view text) {
@@ -51,20 +63,34 @@ private:
     void OnAccepted(beast::error_code error) {
         if (error)
             return;
-        connection = host->server.Connect(
-            {.send = [this](const QByteArray& frame) { Queue(frame); }, .close = [this] { CloseInGoodOrder(); }});
-        Read();
+        host->OnServerThread([self = shared_from_this()] {
+            const std::weak_ptr<RealtimeSocket> weak = self;
+            // The server calls these on its own thread, so they only hand the work over to the socket's strand.
+            const auto onStrand = [weak](std::function<void(RealtimeSocket&)> action) {
+                if (const auto socket = weak.lock())
+                    asio::post(socket->stream.get_executor(), [socket, action] { action(*socket); });
+            };
+            self->connection = self->host->server.Connect(
+                {.send = [onStrand](const QByteArray& frame) { onStrand([frame](auto& it) { it.Queue(frame); }); },
+                 .close = [onStrand] { onStrand([](auto& it) { it.CloseInGoodOrder(); }); }});
+            asio::post(self->stream.get_executor(), [self] { self->Read(); });
+        });
     }
 
     void Read() { stream.async_read(incoming, beast::bind_front_handler(&RealtimeSocket::OnRead, shared_from_this())); }
 
+    /// The connection lives on the server's thread, and so it ends there too.
     void OnRead(beast::error_code error, std::size_t size) {
         if (error) {
-            connection.reset();
-            return CutOff();
+            CutOff();
+            return host->OnServerThread([self = shared_from_this()] { self->connection.reset(); });
         }
-        connection->Receive(Bytes({static_cast<const char*>(incoming.data().data()), size}));
+        QByteArray frame(static_cast<const char*>(incoming.data().data()), static_cast<qsizetype>(size));
         incoming.clear();
+        host->OnServerThread([self = shared_from_this(), frame = std::move(frame)] {
+            if (self->connection)
+                self->connection->Receive(frame);
+        });
         Read();
     }
 
@@ -100,7 +126,7 @@ private:
     websocket::stream<tcp::socket> stream;
     beast::flat_buffer incoming;
     std::deque<QByteArray> outgoing;
-    std::unique_ptr<Connection> connection;
+    std::unique_ptr<Connection> connection; ///< touched only on the server's thread
 };
 
 /// One HTTP connection, which has a limited time for each request and for each answer.
@@ -129,11 +155,15 @@ private:
         const HttpRequest request = parser->release();
         if (websocket::is_upgrade(request) && request.target() == kRealtimePath)
             return std::make_shared<RealtimeSocket>(host, stream.release_socket())->Accept(request);
-        Write(host->server.Handle({.method = Bytes(request.method_string()),
-                                   .path = Bytes(request.target()),
-                                   .sessionToken = BearerToken(request),
-                                   .body = Bytes(request.body())}),
-              request.keep_alive());
+        Request call{.method = Bytes(request.method_string()),
+                     .path = Bytes(request.target()),
+                     .sessionToken = BearerToken(request),
+                     .body = Bytes(request.body())};
+        host->OnServerThread([self = shared_from_this(), call = std::move(call), keepAlive = request.keep_alive()] {
+            PendingResponse answer = self->host->server.Prepare(call);
+            asio::post(self->stream.get_executor(),
+                       [self, answer = std::move(answer), keepAlive] { self->Write(answer.Written(), keepAlive); });
+        });
     }
 
     static QByteArray BearerToken(const HttpRequest& request) {
@@ -189,8 +219,9 @@ private:
 
 class Listener {
 public:
-    Listener(asio::io_context& events, const tcp::endpoint& endpoint, Host host)
-        : host(std::make_shared<Host>(host)), acceptor(events, endpoint), pause(events), ticker(events) {
+    Listener(asio::io_context& network, const tcp::endpoint& endpoint, Host host)
+        : host(std::make_shared<Host>(host)), network(network), acceptor(asio::make_strand(network), endpoint),
+          pause(acceptor.get_executor()), ticker(host.serverThread) {
         Accept();
         Tick();
     }
@@ -198,7 +229,9 @@ public:
     std::string Address() const { return (std::ostringstream() << acceptor.local_endpoint()).str(); }
 
 private:
-    void Accept() { acceptor.async_accept(beast::bind_front_handler(&Listener::OnAccepted, this)); }
+    void Accept() {
+        acceptor.async_accept(asio::make_strand(network), beast::bind_front_handler(&Listener::OnAccepted, this));
+    }
 
     void OnAccepted(beast::error_code error, tcp::socket socket) {
         if (error) {
@@ -222,6 +255,7 @@ private:
     }
 
     const std::shared_ptr<Host> host;
+    asio::io_context& network;
     tcp::acceptor acceptor;
     asio::steady_timer pause;
     asio::steady_timer ticker;
@@ -231,13 +265,22 @@ private:
 
 void Serve(Server& server, const Settings& settings, const std::string& host, const std::string& port,
            const std::function<void(const std::string&)>& onListening) {
+    // Declared first, so that it goes last: whatever the server's thread still holds refers to its sockets.
+    asio::io_context network(kNetworkThreads);
     asio::io_context events(1);
     // A script runs inside one handler, so stopping between handlers never cuts one short.
     asio::signal_set stopSignals(events, SIGTERM, SIGINT);
     stopSignals.async_wait([&](beast::error_code, int) { events.stop(); });
-    Listener listener(events, *tcp::resolver(events).resolve(host, port).begin(), {server, settings});
+    Listener listener(network, *tcp::resolver(events).resolve(host, port).begin(), {server, settings, events});
     onListening(listener.Address());
+
+    auto keepRunning = asio::make_work_guard(network);
+    std::vector<std::jthread> workers;
+    for (int count = 0; count < kNetworkThreads; ++count)
+        workers.emplace_back([&network] { network.run(); });
     events.run();
+    network.stop();
+    workers.clear();
 }
 
 } // namespace server
