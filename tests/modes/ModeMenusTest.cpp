@@ -9,6 +9,7 @@
 #include "support/ServerProbe.h"
 #include "support/SignedInGame.h"
 #include "support/TablePlayer.h"
+#include "themes/style/HandleStyleTable.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +40,12 @@ TEST(WelcomeGift, ThePickedCardIsAddedToThePiggyBankOnce) {
     test::SignedInGame game;
     auto server = test::ServerProbe::InGame();
     server.SetPiggy(CUser::PIGGY_BANK = 300);
+    HandleStyleTable::LoadBackCardTexture(5);
     game.Root().CreatePopUpWelcome("popUpWelcome");
     game.Wait(0.5);
+    for (const QQuickItem* card : game.FindAll("card1") + game.FindAll("card3"))
+        EXPECT_EQ(card->property("sprite").value<engine::Sprite>().Name(), "LocalCards/Rear/back_5")
+            << "the player's back";
     QList<int> gifts{game.Text("card1").toInt(), game.Text("card2").toInt(), game.Text("card3").toInt()};
     const int gift = gifts[1];
     std::ranges::sort(gifts);

@@ -8,6 +8,8 @@ ClipPlayer {
     id: card
 
     property alias text: amount.text
+    /// The back that the player plays with.
+    property alias sprite: back.sprite
     readonly property real turn: Math.max(picked.progress, passed.progress)
 
     signal clicked
@@ -36,6 +38,7 @@ ClipPlayer {
         onClicked: card.clicked()
 
         Picture {
+            id: back
             anchors.fill: parent
             visible: card.turn < 0.5
             source: "LocalCards/Rear/back_0"

@@ -7,6 +7,7 @@
 #include "foundation/Lang.h"
 #include "modes/results/PiggyRain.h"
 #include "monetisation/analytics/HandleAnalytics.h"
+#include "themes/style/HandleStyleTable.h"
 
 namespace {
 
@@ -30,6 +31,18 @@ void PopUpWelcome::Start() {
     message.SetText(Lang::_L("WELCOME_MESSAGE"));
     textPiggy.SetText(QString::number(CUser::PIGGY_BANK));
     DealGifts();
+    ShowPlayersBack();
+}
+
+void PopUpWelcome::OnOpenStart() {
+    ShowPlayersBack();
+    PopUp::OnOpenStart();
+}
+
+void PopUpWelcome::ShowPlayersBack() {
+    if (HandleStyleTable::CARD_BACK_TEXTURE)
+        for (const Card& card : cards)
+            card.back.SetSprite(HandleStyleTable::CARD_BACK_TEXTURE);
 }
 
 void PopUpWelcome::DealGifts() {

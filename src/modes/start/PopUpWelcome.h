@@ -21,18 +21,22 @@ public:
 
 protected:
     void Start() override;
+    void OnOpenStart() override;
 
 private:
     struct Card {
-        Card(ui::Element* popUp, const QString& id) : animator(popUp, id), face(popUp, id) {}
+        Card(ui::Element* popUp, const QString& id) : animator(popUp, id), face(popUp, id), back(popUp, id) {}
 
         ui::Animator animator;
         ui::Text face;
+        ui::Image back;
         int coins = 0;
     };
 
     const Card& Picked() const { return cards.at(indexSelect - 1); }
     void DealGifts();
+    /// The player may have chosen a look while the gift waited its turn.
+    void ShowPlayersBack();
     void TurnOtherCards();
     void SetTextWinCoins();
     void StartAnimWinCoin();
