@@ -71,7 +71,10 @@ QString DatabaseFile(const QString& directory) {
 QString DealDatabaseFile(const Options& options) {
     if (!options.dealDatabase.isEmpty())
         return options.dealDatabase;
-    return QCoreApplication::applicationDirPath() + "/resources/" + deals::kDatabaseFileName;
+    // Where the game finds its resources: beside the program in a build tree, under share/ when installed.
+    const QDir programs(QCoreApplication::applicationDirPath());
+    return programs.filePath(programs.exists("resources") ? "resources" : "../share/rendello") + '/' +
+           deals::kDatabaseFileName;
 }
 
 void StartNewDay(Context& context) {
