@@ -25,7 +25,7 @@ void DestroyChildren(QObject& root) {
 } // namespace
 
 void Scenes::Define(const QString& name, std::function<void()> build) {
-    builders.insert(name, std::move(build));
+    builders[name] = std::move(build);
 }
 
 void Scenes::Load(const QString& name) {

@@ -93,7 +93,7 @@ void StartNewDay(Context& context) {
 
 class Server::Core {
 public:
-    explicit Core(Options options)
+    explicit Core(const Options& options)
         : settings(Settings::FromJson(options.settings, options.embedded)), pool(DealDatabaseFile(options)),
           clock(options.clock ? options.clock : QDateTime::currentMSecsSinceEpoch),
           random(options.seed.value_or(QRandomGenerator::system()->generate())),
@@ -238,7 +238,7 @@ private:
     const Realtime::LinkId id;
 };
 
-Server::Server(Options options) : core(std::make_unique<Core>(std::move(options))) {
+Server::Server(const Options& options) : core(std::make_unique<Core>(options)) {
     core->Tick();
 }
 

@@ -34,7 +34,7 @@ public:
     };
 
     explicit BackendEnumerable(
-        const std::optional<QVariantList>& data, Creator creator = [](BackendDataPtr item) { return T(item); })
+        const std::optional<QVariantList>& data, Creator creator = [](const BackendDataPtr& item) { return T(item); })
         : list(data.value_or(QVariantList())), creator(std::move(creator)) {}
 
     [[nodiscard]] Iterator begin() const { return {*this, list.cbegin()}; }

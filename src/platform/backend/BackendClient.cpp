@@ -46,7 +46,8 @@ void BackendClient::Authenticate(const Identity& identity, bool forceCreate, con
     body["forceCreate"] = forceCreate;
     body["extra"] = QJsonDocument::fromJson(extraJson.toUtf8()).object();
 
-    const auto signIn = [this, onSuccess, onFailure, shutDownsBefore = shutDowns](const QString& json) {
+    const auto signIn = [this, onSuccess = std::move(onSuccess), onFailure,
+                         shutDownsBefore = shutDowns](const QString& json) {
         const QString token = QJsonDocument::fromJson(json.toUtf8())["data"]["sessionToken"].toString();
         // A sign-in that a sign-out has overtaken must not bring the session back.
         if (token.isEmpty() || shutDowns != shutDownsBefore) {
@@ -74,7 +75,8 @@ void BackendClient::RunScript(const QString& name, const QString& json, OnSucces
 }
 
 void BackendClient::Post(const QByteArray& path, const QByteArray& body, OnSuccess onSuccess, OnFailure onFailure) {
-    calls.Send({path, sessionToken, body}, [=, this, usedToken = sessionToken](const Transport::Reply& reply) {
+    calls.Send({path, sessionToken, body}, [this, usedToken = sessionToken, onSuccess = std::move(onSuccess),
+                                            onFailure = std::move(onFailure)](const Transport::Reply& reply) {
         if (reply.status == kUnauthorized && usedToken == sessionToken)
             SetSession({});
         if (reply.status == kOk && onSuccess)
