@@ -17,7 +17,9 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
+#include <vector>
 
 namespace {
 
@@ -27,6 +29,7 @@ test::Game* game = nullptr;
 void FirstFrame(benchmark::State& state) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop.debug=true");
+    std::vector<double> milliseconds;
     for (auto _ : state) {
         const QTemporaryDir folder;
         QProcess program;
@@ -40,9 +43,14 @@ void FirstFrame(benchmark::State& state) {
             if (!program.waitForReadyRead())
                 return state.SkipWithError("the game drew nothing");
         state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        milliseconds.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
         program.kill();
         program.waitForFinished();
     }
+    // Every start counts, so the slowest says more than the mean.
+    std::ranges::sort(milliseconds);
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["worst_ms"] = milliseconds.back();
 }
 
 /// Sixty steps a second by the wall clock, drawing only when the window asks to, as the real program does.

@@ -71,7 +71,10 @@ QString DatabaseFile(const QString& directory) {
 QString DealDatabaseFile(const Options& options) {
     if (!options.dealDatabase.isEmpty())
         return options.dealDatabase;
-    return QCoreApplication::applicationDirPath() + "/resources/" + deals::kDatabaseFileName;
+    // Where the game finds its resources: beside the program in a build tree, under share/ when installed.
+    const QDir programs(QCoreApplication::applicationDirPath());
+    return programs.filePath(programs.exists("resources") ? "resources" : "../share/rendello") + '/' +
+           deals::kDatabaseFileName;
 }
 
 void StartNewDay(Context& context) {
@@ -90,7 +93,7 @@ void StartNewDay(Context& context) {
 
 class Server::Core {
 public:
-    explicit Core(Options options)
+    explicit Core(const Options& options)
         : settings(Settings::FromJson(options.settings, options.embedded)), pool(DealDatabaseFile(options)),
           clock(options.clock ? options.clock : QDateTime::currentMSecsSinceEpoch),
           random(options.seed.value_or(QRandomGenerator::system()->generate())),
@@ -235,7 +238,7 @@ private:
     const Realtime::LinkId id;
 };
 
-Server::Server(Options options) : core(std::make_unique<Core>(std::move(options))) {
+Server::Server(const Options& options) : core(std::make_unique<Core>(options)) {
     core->Tick();
 }
 

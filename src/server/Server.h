@@ -80,7 +80,7 @@ class Server {
 public:
     /// Opens the database and brings it up to date. Throws std::runtime_error, with one clear line, for bad settings
     /// or a database that cannot be used.
-    explicit Server(Options options);
+    explicit Server(const Options& options);
     ~Server();
 
     /// Answers one call. What it changes is committed before it returns. Never throws: a fault is status 500.

@@ -15,7 +15,7 @@ bool IsErrorReply(const BackendData& reply) {
     return reply.ContainsKey("error") || HasBadStatus(reply);
 }
 
-BackendTypedResponse::BackendTypedResponse(BackendDataPtr reply) : response(reply) {
+BackendTypedResponse::BackendTypedResponse(const BackendDataPtr& reply) : response(reply) {
     if (!reply)
         return;
     if (const BackendDataPtr data = reply->GetBackendData("data"); data && data->ContainsKey("response"))

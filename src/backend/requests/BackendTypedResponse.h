@@ -10,7 +10,7 @@ bool IsErrorReply(const BackendData& reply);
 
 class BackendTypedResponse {
 public:
-    explicit BackendTypedResponse(BackendDataPtr reply = nullptr);
+    explicit BackendTypedResponse(const BackendDataPtr& reply = nullptr);
 
     /// Null when the script returned no object.
     [[nodiscard]] BackendDataPtr BaseData() const { return response; }

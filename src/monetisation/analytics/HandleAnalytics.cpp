@@ -18,13 +18,14 @@ void SendToEngine(const QString& name, const QJsonObject& parameters = {}) {
 }
 
 /// This service knows only texts and numbers, and what it gets before it is ready is lost.
-void SendToAppServices(const QString& name, QJsonObject parameters) {
+void SendToAppServices(const QString& name, const QJsonObject& parameters) {
     if (!Constants::FIREBASE_READY)
         return;
-    for (QJsonValueRef value : parameters)
+    QJsonObject sent = parameters;
+    for (QJsonValueRef value : sent)
         if (value.isBool())
             value = value.toBool() ? "True" : "False";
-    platform::Services::Current().appAnalytics.Record(name, parameters);
+    platform::Services::Current().appAnalytics.Record(name, sent);
 }
 
 void Send(const QString& name, const QJsonObject& parameters = {}) {
