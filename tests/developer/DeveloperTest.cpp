@@ -67,6 +67,11 @@ TEST_F(Developer, LinksASocialLogin) {
     test::FillSignInSheet(game, "Ann");
     game.WaitUntil("the link", [&] { return game.Log().join(' ').contains("SUCCESS ADD FACEBOOK ACCOUNT"); });
     EXPECT_TRUE(CGlobals::LOGGEDFB);
+
+    const qsizetype known = game.Log().size();
+    game.Click("btAddFacebook", 1);
+    EXPECT_TRUE(game.Log().mid(known).join(" ").contains("ADD FACEBOOK"));
+    EXPECT_FALSE(game.Shows("SignInSheet")) << "an account that is linked already asks for no second sign-in";
 }
 
 TEST_F(Developer, TheDealPanelListsStatisticsAndChecksItsForms) {
@@ -78,6 +83,8 @@ TEST_F(Developer, TheDealPanelListsStatisticsAndChecksItsForms) {
     const QStringList first = lines.first().split('#');
     EXPECT_EQ(game.FindAll("RawList").size(), lines.size());
     EXPECT_EQ(game.Texts("RawList[0]"), (QStringList{"0", first[6], first[2] + '%', first[8], first[4] + '%'}));
+    for (const int row : {0, 1, 2, 3})
+        EXPECT_EQ(game.Item(QString("RawList[%1]/background").arg(row)).property("dark"), row % 2 == 0) << row;
 
     const auto verdict = [&](const QString& field, const QString& text, const QString& button) {
         game.Item(field).setProperty("text", text);
