@@ -102,8 +102,14 @@ TEST_F(Developer, TheDealPanelListsStatisticsAndChecksItsForms) {
 
     for (const char* field : {"inputSwapID_1", "inputSwapID_2", "inputSwapLEV_1"})
         EXPECT_THAT(verdict(field, "1", "buttonSwap"), HasSubstr("DEVI RIEMPIRE"));
-    EXPECT_THAT(verdict("inputSwapLEV_2", "x", "buttonSwap"), HasSubstr("LEVEL ERRATI"));
+    for (const char* level : {"x", "0", "5", "1.5"})
+        EXPECT_THAT(verdict("inputSwapLEV_2", level, "buttonSwap"), HasSubstr("LEVEL ERRATI")) << level;
     EXPECT_EQ(verdict("inputSwapLEV_2", "3", "buttonSwap"), "");
+
+    const qsizetype known = game.Log().size();
+    QMetaObject::invokeMethod(&game.Item("updateMenu"), "LoadStats", Q_ARG(int, 5));
+    EXPECT_THAT(game.Log().mid(known).join(' ').toStdString(), HasSubstr("LEVEL ERRATO"));
+    EXPECT_EQ(game.FindAll("RawList").size(), lines.size()) << "a wrong level leaves the list as it was";
 
     Press(Qt::Key_B);
     EXPECT_TRUE(game.Shows("btUpdate") && !game.Shows("buttonSwap"));
