@@ -156,7 +156,7 @@ TEST_F(DataFolder, WithDamagedPreferencesStartsOnTheDefaultsAndKeepsTheOldFile) 
     EXPECT_EQ(engine::ReadFile(preferences.path + ".damaged"), preferences.content);
 }
 
-TEST(PreparedDeals, ThatAreDamagedStopTheServerWithTheFilesName) {
+TEST(DamagedDeals, StopTheServerWithTheFilesNameAndAreLeftAsTheyWere) {
     const QTemporaryDir folder;
     const Planted deals = Plant(folder.filePath("deals.sqlite"), Junk(4096));
     try {
