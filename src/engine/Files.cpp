@@ -4,6 +4,7 @@
 #include "engine/Runtime.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
 
 namespace engine {
@@ -27,6 +28,13 @@ bool WriteFile(const QString& path, const QByteArray& content) {
     if (!isWritten)
         LogError(QString("Cannot write %1: %2").arg(path, file.errorString()));
     return isWritten;
+}
+
+std::optional<QString> SetDamagedFileAside(const QString& path) {
+    QString aside = path + ".damaged";
+    for (int number = 2; QFile::exists(aside); ++number)
+        aside = QString("%1.damaged-%2").arg(path).arg(number);
+    return QFile::rename(path, aside) ? std::optional(aside) : std::nullopt;
 }
 
 } // namespace engine

@@ -52,12 +52,10 @@ void Preferences::Save() {
 }
 
 void Preferences::SetDamagedFileAside() {
-    QString aside = path + ".damaged";
-    for (int number = 2; QFile::exists(aside); ++number)
-        aside = QString("%1.damaged-%2").arg(path).arg(number);
-    mayWrite = QFile::rename(path, aside);
-    LogWarning(mayWrite ? "The preferences are damaged, so the defaults apply. The old file is now " + aside
-                        : "The preferences cannot be read, so the defaults apply and nothing is saved to " + path);
+    const std::optional<QString> aside = engine::SetDamagedFileAside(path);
+    mayWrite = aside.has_value();
+    LogWarning(aside ? "The preferences are damaged, so the defaults apply. The old file is now " + *aside
+                     : "The preferences cannot be read, so the defaults apply and nothing is saved to " + path);
 }
 
 } // namespace engine

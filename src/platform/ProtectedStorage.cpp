@@ -1,6 +1,7 @@
 #include "platform/ProtectedStorage.h"
 
 #include "engine/Files.h"
+#include "engine/Log.h"
 #include "platform/Agenda.h"
 
 #include <QFileInfo>
@@ -21,7 +22,7 @@ ProtectedStorage::ProtectedStorage(Keyring keyring)
     if (keyring == Keyring::Use && QFile::exists(markerPath))
         LoadFromKeyring();
     else
-        Load(engine::ReadFile(filePath).value_or(""));
+        LoadFromFile();
 }
 
 void ProtectedStorage::WhenReady(const engine::Callback<>& callback) {
@@ -48,6 +49,18 @@ void ProtectedStorage::Load(const QByteArray& json) {
         AnswerLater(callback);
 }
 
+void ProtectedStorage::LoadFromFile() {
+    const QByteArray json = engine::ReadFile(filePath).value_or("");
+    if (!json.isEmpty() && !QJsonDocument::fromJson(json).isObject()) {
+        // The sign-ins that it held may still be got out of it by hand.
+        const std::optional<QString> aside = engine::SetDamagedFileAside(filePath);
+        engine::LogWarning(aside ? "The stored sign-ins are damaged and forgotten. The old file is now " + *aside
+                                 : "The stored sign-ins cannot be read, so none are kept in " + filePath);
+        mayWriteFile = aside.has_value();
+    }
+    Load(json);
+}
+
 void ProtectedStorage::LoadFromKeyring() {
     auto* job = new QKeychain::ReadPasswordJob(kKeyringService, this);
     job->setKey(filePath);
@@ -63,7 +76,7 @@ void ProtectedStorage::Save() {
     const QByteArray json = QJsonDocument(secrets).toJson(QJsonDocument::Compact);
     if (keyring == Keyring::Use)
         SaveToKeyring(json);
-    else
+    else if (mayWriteFile)
         engine::WriteFile(filePath, json);
 }
 
@@ -73,7 +86,7 @@ void ProtectedStorage::SaveToKeyring(const QByteArray& json) {
     job->setTextData(json);
     connect(job, &QKeychain::Job::finished, this, [this, job, json] {
         const bool inKeyring = job->error() == QKeychain::NoError;
-        if (inKeyring ? engine::WriteFile(markerPath, {}) : engine::WriteFile(filePath, json))
+        if (inKeyring ? engine::WriteFile(markerPath, {}) : mayWriteFile && engine::WriteFile(filePath, json))
             QFile::remove(inKeyring ? filePath : markerPath);
     });
     job->start();

@@ -24,6 +24,7 @@ public:
 
 private:
     void Load(const QByteArray& json);
+    void LoadFromFile();
     void LoadFromKeyring();
     void Save();
     void SaveToKeyring(const QByteArray& json);
@@ -33,6 +34,8 @@ private:
     Keyring keyring;
     QJsonObject secrets;
     bool loaded = false;
+    /// False when a damaged file could not be set aside, and so must not be written over.
+    bool mayWriteFile = true;
     std::vector<engine::Callback<>> waiting;
 };
 

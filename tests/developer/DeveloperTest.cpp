@@ -68,6 +68,11 @@ TEST_F(Developer, LinksASocialLogin) {
     test::FillSignInSheet(game, "Ann");
     game.WaitUntil("the link", [&] { return game.Log().join(' ').contains("SUCCESS ADD FACEBOOK ACCOUNT"); });
     EXPECT_TRUE(CGlobals::LOGGEDFB);
+
+    const qsizetype known = game.Log().size();
+    game.Click("btAddFacebook", 1);
+    EXPECT_TRUE(game.Log().mid(known).join(" ").contains("ADD FACEBOOK"));
+    EXPECT_FALSE(game.Shows("SignInSheet")) << "an account that is linked already asks for no second sign-in";
 }
 
 TEST_F(Developer, TheDealPanelListsStatisticsAndChecksItsForms) {
@@ -79,6 +84,8 @@ TEST_F(Developer, TheDealPanelListsStatisticsAndChecksItsForms) {
     const QStringList first = lines.first().split('#');
     EXPECT_EQ(game.FindAll("RawList").size(), lines.size());
     EXPECT_EQ(game.Texts("RawList[0]"), (QStringList{"0", first[6], first[2] + '%', first[8], first[4] + '%'}));
+    for (const int row : {0, 1, 2, 3})
+        EXPECT_EQ(game.Item(QString("RawList[%1]/background").arg(row)).property("dark"), row % 2 == 0) << row;
 
     const auto verdict = [&](const QString& field, const QString& text, const QString& button) {
         game.Item(field).setProperty("text", text);
@@ -96,8 +103,14 @@ TEST_F(Developer, TheDealPanelListsStatisticsAndChecksItsForms) {
 
     for (const char* field : {"inputSwapID_1", "inputSwapID_2", "inputSwapLEV_1"})
         EXPECT_THAT(verdict(field, "1", "buttonSwap"), HasSubstr("DEVI RIEMPIRE"));
-    EXPECT_THAT(verdict("inputSwapLEV_2", "x", "buttonSwap"), HasSubstr("LEVEL ERRATI"));
+    for (const char* level : {"x", "0", "5", "1.5"})
+        EXPECT_THAT(verdict("inputSwapLEV_2", level, "buttonSwap"), HasSubstr("LEVEL ERRATI")) << level;
     EXPECT_EQ(verdict("inputSwapLEV_2", "3", "buttonSwap"), "");
+
+    const qsizetype known = game.Log().size();
+    QMetaObject::invokeMethod(&game.Item("updateMenu"), "LoadStats", Q_ARG(int, 5));
+    EXPECT_THAT(game.Log().mid(known).join(' ').toStdString(), HasSubstr("LEVEL ERRATO"));
+    EXPECT_EQ(game.FindAll("RawList").size(), lines.size()) << "a wrong level leaves the list as it was";
 
     Press(Qt::Key_B);
     EXPECT_TRUE(game.Shows("btUpdate") && !game.Shows("buttonSwap"));

@@ -71,6 +71,19 @@ TEST(Services, SecretsOutliveARunInFilesThatOnlyTheirOwnerReads) {
     test::Installation().Run([&](test::Game&) { EXPECT_NE(Services::Current().device.uniqueId, phone.Recall("id")); });
 }
 
+TEST(Services, DamagedSecretsAreSetAsideAndNotWrittenOver) {
+    test::Installation phone;
+    const QString file = phone.setup.dataDir + "/credentials";
+    const QByteArray damaged = R"({"key": "sec)";
+    engine::WriteFile(file, damaged);
+    phone.Run([&](test::Game&) {
+        EXPECT_EQ(Services::Current().storage.Read("key"), "");
+        Services::Current().storage.Write("key", "new");
+    });
+    EXPECT_EQ(engine::ReadFile(file + ".damaged"), damaged);
+    phone.Run([&](test::Game&) { EXPECT_EQ(Services::Current().storage.Read("key"), "new"); });
+}
+
 TEST(SimulatedAccount, FollowsFromTheProviderTheNameAndThePassphrase) {
     using enum platform::SignInProvider;
     const auto derive = platform::SimulatedAccount::Derive;

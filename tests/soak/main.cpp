@@ -4,6 +4,7 @@
 #include "support/Soak.h"
 
 #include <QCommandLineParser>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QThread>
 
@@ -59,7 +60,10 @@ int main(int argc, char* argv[]) {
     const int stories = std::max(1, parser.value("actions").toInt() / kActionsPerStory);
     const quint32 seed = parser.value("seed").toUInt();
     std::cout << stories << " stories of " << kActionsPerStory << " actions, from seed " << seed << std::endl;
+    QElapsedTimer clock;
+    clock.start();
     const int failures = CountFailures(seed, stories, std::max(1, parser.value("jobs").toInt()));
-    std::cout << stories - failures << " passed, " << failures << " failed\n";
+    std::cout << stories - failures << " passed, " << failures << " failed, in " << clock.elapsed() / 60'000
+              << " min\n";
     return failures == 0 ? 0 : 1;
 }

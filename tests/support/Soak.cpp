@@ -29,7 +29,29 @@ namespace {
 
 constexpr int kActionsPerStart = 700;
 constexpr int kActionsBetweenChecks = 70;
+constexpr int kActionsBetweenCardChecks = 10;
 constexpr int kTriesToGetHome = 300;
+
+/// What a story has been through, so that a pass can be told from a walk that never met what it checks.
+struct Tally {
+    int actions = 0;
+    int tablesChecked = 0;
+    int balancesChecked = 0;
+
+    Tally& operator+=(const Tally& more) {
+        actions += more.actions;
+        tablesChecked += more.tablesChecked;
+        balancesChecked += more.balancesChecked;
+        return *this;
+    }
+
+    QString ToText() const { return QString("%1 %2 %3").arg(actions).arg(tablesChecked).arg(balancesChecked); }
+
+    static Tally FromText(const QString& text) {
+        const QStringList numbers = text.split(' ');
+        return {numbers.value(0).toInt(), numbers.value(1).toInt(), numbers.value(2).toInt()};
+    }
+};
 
 template <class T>
 T AnyOf(const QList<T>& choices, QRandomGenerator& random) {
@@ -40,13 +62,18 @@ class Monkey {
 public:
     Monkey(Game& game, quint32 seed, bool narrate) : game(game), random(seed), narrate(narrate) {}
 
+    Tally tally;
+
     void Play(int actions) {
         for (int action = 1; action <= actions && !testing::Test::HasFailure(); ++action) {
+            ++tally.actions;
             Act();
             // Mostly in the middle of what the last action began.
             game.Step(random.bounded(OneIn(40) ? 600 : 30));
             if (action % kActionsBetweenChecks == 0)
                 Check();
+            else if (action % kActionsBetweenCardChecks == 0 && IsAtTable())
+                CheckCards();
         }
     }
 
@@ -241,6 +268,7 @@ private:
         game.Wait(3);
         if (!IsTableOpen())
             return;
+        ++tally.tablesChecked;
         EXPECT_THAT(TablePlayer::Problems(), testing::IsEmpty()) << TablePlayer::Position().toStdString();
     }
 
@@ -264,11 +292,15 @@ private:
         SignedInGame::Root().UpdateAndParseUserDetails(false);
         game.Wait(1);
         ServerProbe server = ServerProbe::InGame(CUser::USERID);
+        ++tally.balancesChecked;
         EXPECT_EQ(CUser::COINS, server.Coins());
         EXPECT_EQ(CUser::PIGGY_BANK, server.Piggy());
-        // A windfall now and then opens the stakes and the store.
-        if (OneIn(4))
+        EXPECT_EQ(CUser::NUMBER_SHUFFLE.toInt(), server.Shuffles());
+        // A windfall now and then opens the stakes, the store and the shuffle.
+        if (OneIn(4)) {
             server.SetCoins(random.bounded(20000));
+            server.SetShuffles(random.bounded(4));
+        }
     }
 
     Game& game;
@@ -285,12 +317,19 @@ void Soak(quint32 seed, int actions, bool narrate) {
          .locale = AnyOf<QString>({"en_US", "de_DE", "it_IT", "fr_FR", "es_ES", "pt_BR"}, random),
          .seed = seed,
          .settings = {{"appleSignIn", true}, {"server", QJsonObject{{"cheatingCombo", seed % 3 == 0}}}}});
-    for (; actions > 0; actions -= kActionsPerStart) {
+    for (int left = actions; left > 0; left -= kActionsPerStart) {
         const quint32 startSeed = random.generate();
-        device.Run([&](Game& game) { Monkey(game, startSeed, narrate).Play(std::min(actions, kActionsPerStart)); });
+        device.Run([&](Game& game) {
+            Monkey monkey(game, startSeed, narrate);
+            monkey.Play(std::min(left, kActionsPerStart));
+            device.Remember("tally", (Tally::FromText(device.Recall("tally")) += monkey.tally).ToText());
+        });
         // The calendar may have been moved on during the run, and must not go back.
         device.setup.date = device.setup.date.addDays(10);
     }
+    const Tally story = Tally::FromText(device.Recall("tally"));
+    std::cout << "seed " << seed << ": " << story.actions << " actions, the table checked " << story.tablesChecked
+              << " times, the balances " << story.balancesChecked << " times" << std::endl;
 }
 
 } // namespace test

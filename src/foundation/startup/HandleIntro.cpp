@@ -13,6 +13,9 @@
 #include "monetisation/promotions/BannerAutopromo.h"
 #include "platform/Services.h"
 
+#include <algorithm>
+#include <limits>
+
 using platform::RemoteConfig;
 
 namespace {
@@ -70,7 +73,9 @@ void HandleIntro::OnDependenciesChecked(int status) {
 
 void HandleIntro::SetSessionData() {
     const char* key = UserLocalData::KEY_SESSION_FROM_INSTALLATION;
-    HandleAds::sessionFromInstallation = engine::Prefs().GetInt(key, 0) + 1;
+    // A count out of its range can only come from a damaged file; the count then starts again, or stays at its end.
+    const int earlier = std::clamp(engine::Prefs().GetInt(key, 0), 0, std::numeric_limits<int>::max() - 1);
+    HandleAds::sessionFromInstallation = earlier + 1;
     engine::Prefs().SetInt(key, HandleAds::sessionFromInstallation);
 }
 

@@ -38,9 +38,11 @@ Database::Database(const QString& file)
         if (!connection.open())
             Fail(connection.lastError());
         RunScript(kConnectionSetup);
-    } catch (...) {
+    } catch (const std::runtime_error& error) {
         Close();
-        throw;
+        // SQLite changes nothing in a file that it cannot read, and neither does anything here.
+        throw std::runtime_error(
+            QString("cannot open %1, which is left as it was (%2)").arg(file, error.what()).toStdString());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "backend/CswRequests.h"
 #include "deals/Deal.h"
 #include "deals/DealPool.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "foundation/CGlobals.h"
@@ -91,7 +92,10 @@ void CSetLayoutSolitaire::OnSequenceReply(const LogEventResponse& response, int 
 
 void CSetLayoutSolitaire::RecoverySequenceOffline(int level) {
     const int id = engine::RandomInt(0, deals::kDealsPerLevel);
-    const auto deal = deals::DealPool(engine::FindResource(Constants::NAME_DB, {"sqlite"})).Find(level, id);
+    const deals::DealPool pool(engine::FindResource(Constants::NAME_DB, {"sqlite"}));
+    if (!pool.Error().isEmpty())
+        engine::LogWarning("The prepared deals cannot all be read, so a shuffled deck may stand in: " + pool.Error());
+    const auto deal = pool.Find(level, id);
     if (!deal) {
         DealRandomSequence();
         return;

@@ -1,0 +1,171 @@
+// The game as it starts on a data folder that it cannot use as it is: it says why, or falls back on its defaults, and
+// it never writes over what it found.
+
+#include "engine/Files.h"
+#include "server/Server.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kSecondsToStart = 5;
+
+QByteArray Junk(qsizetype size) {
+    QByteArray bytes(size, '\0');
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(bytes.data()), size / 4);
+    return bytes;
+}
+
+/// A file of the data folder, written before the game starts.
+struct Planted {
+    QString path;
+    QByteArray content;
+
+    bool IsUntouched() const { return engine::ReadFile(path) == content; }
+};
+
+Planted Plant(const QString& path, const QByteArray& content) {
+    QDir().mkpath(QFileInfo(path).path());
+    engine::WriteFile(path, content);
+    return {path, content};
+}
+
+/// Takes away the right to write in a folder, from its owner and, where the system lets it, from an administrator.
+class ReadOnly {
+public:
+    explicit ReadOnly(QString folder) : folder(std::move(folder)) {
+        QFile::setPermissions(this->folder, QFile::ReadOwner | QFile::ExeOwner);
+        if (!IsWritable())
+            return;
+        SetImmutable(true);
+        isImmutable = !IsWritable();
+    }
+
+    ~ReadOnly() {
+        if (isImmutable)
+            SetImmutable(false);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    bool IsWritable() const {
+        QFile probe(QDir(folder).filePath("probe"));
+        return probe.open(QIODevice::WriteOnly) && probe.remove();
+    }
+
+private:
+    void SetImmutable(bool on) const {
+        const int descriptor = open(folder.toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY);
+        if (descriptor < 0)
+            return;
+        int flags = 0;
+        if (ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
+        }
+        close(descriptor);
+    }
+
+    QString folder;
+    bool isImmutable = false;
+};
+
+class DataFolder : public testing::Test {
+protected:
+    /// Starts the real game on the folder, and ends it if it is still running after a few seconds.
+    void Start() {
+        QProcess game;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("QT_QUICK_BACKEND", "software");
+        environment.insert("XDG_RUNTIME_DIR", scratch.path());
+        game.setProcessEnvironment(environment);
+        game.start(QFileInfo(QFile::symLinkTarget("/proc/self/exe")).path() + "/rendello",
+                   {"--data-dir", data, "--screen", "640x360"});
+        ASSERT_TRUE(game.waitForStarted());
+        isStillRunning = !game.waitForFinished(kSecondsToStart * 1000);
+        if (isStillRunning) {
+            game.kill();
+            game.waitForFinished();
+        }
+        exitCode = game.exitCode();
+        errors = QString::fromLocal8Bit(game.readAllStandardError());
+    }
+
+    /// The one line that a refusal to start prints.
+    QString Refusal() const {
+        QStringList lines = errors.split('\n', Qt::SkipEmptyParts);
+        lines.removeIf([](const QString& line) { return !line.startsWith("rendello: "); });
+        return lines.join('\n');
+    }
+
+    int arguments = 1;
+    char name[6] = "tests";
+    char* argumentList[1] = {name};
+    QCoreApplication application{arguments, argumentList};
+    QTemporaryDir scratch;
+    QString data = scratch.filePath("data");
+    bool isStillRunning = false;
+    int exitCode = 0;
+    QString errors;
+};
+
+TEST_F(DataFolder, ThatIsReadOnlyIsNamedAndLeftAlone) {
+    const Planted preferences = Plant(data + "/preferences.json", R"({"name": "Ann"})");
+    const ReadOnly lock(data);
+    if (lock.IsWritable())
+        GTEST_SKIP() << "this system lets the tests write in any folder";
+    Start();
+    EXPECT_FALSE(isStillRunning);
+    EXPECT_EQ(exitCode, 2);
+    EXPECT_THAT(Refusal().toStdString(), HasSubstr("Cannot write to the data folder " + data.toStdString()));
+    EXPECT_TRUE(preferences.IsUntouched());
+}
+
+TEST_F(DataFolder, WithADamagedServerDatabaseIsNamedAndLeftAlone) {
+    const QString file = data + "/server/server.sqlite";
+    for (const QByteArray& damage : {Junk(20000), QByteArray("SQLite format 3", 16) + Junk(8192)}) {
+        const Planted database = Plant(file, damage);
+        Start();
+        EXPECT_FALSE(isStillRunning);
+        EXPECT_NE(exitCode, 0);
+        EXPECT_EQ(Refusal().count('\n'), 0) << "one line";
+        EXPECT_THAT(Refusal().toStdString(), HasSubstr(file.toStdString() + ", which is left as it was"));
+        EXPECT_TRUE(database.IsUntouched());
+    }
+}
+
+TEST_F(DataFolder, WithDamagedPreferencesStartsOnTheDefaultsAndKeepsTheOldFile) {
+    const Planted preferences = Plant(data + "/preferences.json", R"({"coins": 2, "name": "Ann)");
+    Start();
+    EXPECT_TRUE(isStillRunning) << errors.toStdString();
+    EXPECT_THAT(errors.toStdString(), HasSubstr("The preferences are damaged, so the defaults apply"));
+    EXPECT_EQ(engine::ReadFile(preferences.path + ".damaged"), preferences.content);
+}
+
+TEST(DamagedDeals, StopTheServerWithTheFilesNameAndAreLeftAsTheyWere) {
+    const QTemporaryDir folder;
+    const Planted deals = Plant(folder.filePath("deals.sqlite"), Junk(4096));
+    try {
+        const server::Server server({.dataDirectory = folder.filePath("server"), .dealDatabase = deals.path});
+        ADD_FAILURE() << "the server started";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("cannot read the prepared deals: " + deals.path.toStdString()));
+    }
+    EXPECT_TRUE(deals.IsUntouched());
+}
+
+} // namespace
