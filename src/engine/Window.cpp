@@ -11,12 +11,21 @@ namespace {
 
 constexpr int kSmallestSide = 200;
 
+/// The monitor would cut a window that is too tall, and change its shape; so one that does not fit the monitor's free
+/// room is scaled down to fit it. Without a monitor nothing cuts.
+QSize FittedToMonitor(QSize size, const QScreen& monitor) {
+    const QSize room = monitor.availableSize();
+    if (QGuiApplication::platformName() != "offscreen" && size.boundedTo(room) != size)
+        size.scale(room * 0.92, Qt::KeepAspectRatio);
+    return size;
+}
+
 } // namespace
 
 Window::Window(Screen& screen) : logicalScreen(screen), stage(new QQuickItem(contentItem())) {
     setColor(Qt::black);
     setMinimumSize({kSmallestSide, kSmallestSide});
-    resize(screen.Size());
+    resize(FittedToMonitor(screen.Size(), *this->screen()));
     stage->setTransformOrigin(QQuickItem::TopLeft);
     stage->setClip(true);
     connect(&screen, &Screen::resized, this, &Window::PlaceStage);
@@ -24,11 +33,7 @@ Window::Window(Screen& screen) : logicalScreen(screen), stage(new QQuickItem(con
 }
 
 void Window::Turn() {
-    QSize turned = size().transposed();
-    // The monitor would cut a window that is too tall, and change its shape. Without a monitor nothing does.
-    const QSize room = screen()->availableSize();
-    if (QGuiApplication::platformName() != "offscreen" && turned.boundedTo(room) != turned)
-        turned.scale(room * 0.92, Qt::KeepAspectRatio);
+    QSize turned = FittedToMonitor(size().transposed(), *screen());
     // Turning straight back undoes that shrinking, so that the window does not get smaller at each turn.
     if (size() == afterTurn && beforeTurn.isValid())
         turned = beforeTurn;
