@@ -7,16 +7,56 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QQmlApplicationEngine>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <iostream>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int kUsageExitCode = 2;
 constexpr QSize kIconSize(128, 128);
+
+// Before the game's own look is loaded, so in the toolkit's plain one.
+constexpr char kReasonWindow[] = R"(
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+ApplicationWindow {
+    required property string reason
+    title: "Rendello"
+    font.family: "Inter"
+    width: 440
+    height: 200
+    visible: true
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 24
+        spacing: 16
+
+        Label { text: reason; textFormat: Text.PlainText; wrapMode: Text.Wrap; font.pixelSize: 16; Layout.fillWidth: true }
+        Item { Layout.fillHeight: true }
+        Button { text: "OK"; Layout.alignment: Qt.AlignRight; onClicked: Qt.quit() }
+    }
+}
+)";
+
+/// Started from a desktop menu, nobody reads the terminal, so why the game cannot start is shown in a window too.
+void ShowOnDesktop(const QString& reason) {
+    if (QGuiApplication::platformName() == "offscreen" || isatty(STDERR_FILENO))
+        return;
+    QQmlApplicationEngine window;
+    window.setInitialProperties({{"reason", reason}});
+    window.loadData(kReasonWindow);
+    if (!window.rootObjects().isEmpty())
+        QGuiApplication::exec();
+}
 
 QString PrepareDataDir(const QString& chosen) {
     const QDir folder(chosen.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : chosen);
@@ -54,7 +94,12 @@ int main(int argc, char* argv[]) {
         const QGuiApplication application(argc, argv);
         QGuiApplication::setApplicationName("rendello");
         QGuiApplication::setDesktopFileName("rendello");
-        return Play(options);
+        try {
+            return Play(options);
+        } catch (const std::exception& error) {
+            ShowOnDesktop(error.what());
+            throw;
+        }
     } catch (const app::UsageError& error) {
         std::cerr << "rendello: " << error.what() << '\n';
         return kUsageExitCode;
