@@ -18,12 +18,13 @@ constexpr double kWarmUpSeconds = 30;
 /// What moves behind a card has the card repainted too.
 void LayOutCards() {
     constexpr int kPiles = 7;
+    constexpr int kMiddlePile = kPiles / 2;
     constexpr int kCardDepth = 3000;
     for (int pile = 0; pile < kPiles; ++pile) {
         for (int row = 0; row < pile + 4; ++row) {
             world::SpriteRenderer* card = CreateScenery(nullptr, "LocalCards/Rear/back_0", 1.55F, kCardDepth + row);
             card->SetSolid(true);
-            card->SetLocalPosition({1.7F * float(pile - kPiles / 2), 3.5F - 0.55F * float(row), 0});
+            card->SetLocalPosition({1.7F * float(pile - kMiddlePile), 3.5F - 0.55F * float(row), 0});
         }
     }
 }

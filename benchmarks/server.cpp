@@ -12,8 +12,10 @@
 #include <QWebSocket>
 
 #include <benchmark/benchmark.h>
+
 #include <sys/resource.h>
 
+#include <iostream>
 #include <latch>
 #include <thread>
 
@@ -221,7 +223,9 @@ void MeasureLoad(benchmark::State& state, Site& site, int rate) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+void Run(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
@@ -237,4 +241,16 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kSecond);
     }
     benchmark::RunSpecifiedBenchmarks();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        Run(argc, argv);
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "bench-server: " << error.what() << '\n';
+        return 1;
+    }
 }
