@@ -145,7 +145,7 @@ TEST_F(Menus, OneAnswerIsOpenAtATimeHoweverQuickThePresses) {
     EXPECT_FALSE(game.Shows("answer"));
 }
 
-// Nothing opens it yet; its entries report themselves and lead to the questions.
+// No screen of the game leads to it: the side menu opens the questions directly. Its entries report themselves.
 TEST_F(Menus, TheHelpMenuReportsItsEntriesAndLeadsToTheQuestions) {
     game.Open(game.Root().helpMenu);
     const qsizetype before = test::EngineAnalytics().size();

@@ -18,7 +18,7 @@ public:
     static inline bool isMagneticActivate = false;
     /// It keeps the table's input off.
     static inline bool disableInput = false;
-    /// It does nothing for now.
+    /// Holds the sweep: while it is set, no card moves by itself.
     static inline bool STOP = false;
     /// Auto-complete or the end of the game is under way.
     static inline bool automaticOrder = false;

@@ -10,7 +10,7 @@ PopUpWinnerMenu {
     DialogFrame {
         id: transContent
         title: Title { id: title }
-        buttons: PrimaryButton { id: btOk; Layout.fillWidth: true; text: "OK"; onClicked: popUp.ClosePopUp() }
+        buttons: PrimaryButton { id: btOk; Layout.fillWidth: true; onClicked: popUp.ClosePopUp() }
 
         Paragraph { id: messageTop; bold: true; centered: true }
         Illustration {
