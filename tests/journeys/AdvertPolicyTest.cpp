@@ -14,6 +14,7 @@
 #include "table/cards/CCard.h"
 #include "table/layout/CSetLayoutSolitaire.h"
 
+#include <QQuickItem>
 #include <gmock/gmock.h>
 
 namespace {

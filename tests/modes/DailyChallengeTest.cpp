@@ -194,7 +194,7 @@ TEST_F(DailyChallenge, AFaultyCalendarGivesTheErrorDialogWhichLeadsBack) {
         {"stats_202603", QJsonArray{1, 2}},  {"optCards_202601", "none"},        {"currentDay", 32}};
     for (const auto& [key, value] : faults) {
         SCOPED_TRACE(key.toStdString());
-        EditCalendar([key, value](QJsonObject& calendar) { calendar.insert(key, value); });
+        EditCalendar([key = key, value = value](QJsonObject& calendar) { calendar.insert(key, value); });
         OpenCalendar();
         EXPECT_EQ(game.Text("popUpErrorConnectChallengeDays/message"), "INTERNAL SERVER ERROR");
         game.Root().dayChallengeMenu->evtListener_PreviousMonth();

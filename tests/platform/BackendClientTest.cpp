@@ -69,7 +69,8 @@ public:
         const int probe = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
         socklen_t size = sizeof(address);
-        bind(probe, reinterpret_cast<sockaddr*>(&address), size);
+        if (bind(probe, reinterpret_cast<sockaddr*>(&address), size) != 0)
+            ADD_FAILURE() << "no free port on the loopback";
         getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
         close(probe);
         port = ntohs(address.sin_port);

@@ -19,8 +19,10 @@ protected:
 
 TEST_F(ServerLeaderboards, RanksAgreeWithASortOfAllScoresBeyondTheListToo) {
     Restart({{"leaderboardSize", 5}});
+    constexpr int kPlayers = 40;
     std::vector<std::pair<ServerPlayer, int>> scores;
-    for (int number = 0; number < 40; ++number)
+    scores.reserve(kPlayers);
+    for (int number = 0; number < kPlayers; ++number)
         scores.emplace_back(SignIn(QString::number(number)), 0);
     QRandomGenerator random(3);
     for (int round = 0; round < 2; ++round) {

@@ -15,6 +15,8 @@
 #include "themes/style/HandleStyleTable.h"
 #include "themes/style/HandleStyleUI.h"
 
+#include <QQuickItem>
+
 #include <gtest/gtest.h>
 
 namespace {
