@@ -68,7 +68,8 @@ private:
             // The server calls these on its own thread, so they only hand the work over to the socket's strand.
             const auto onStrand = [weak](std::function<void(RealtimeSocket&)> action) {
                 if (const auto socket = weak.lock())
-                    asio::post(socket->stream.get_executor(), [socket, action] { action(*socket); });
+                    asio::post(socket->stream.get_executor(),
+                               [socket, action = std::move(action)] { action(*socket); });
             };
             self->connection = self->host->server.Connect(
                 {.send = [onStrand](const QByteArray& frame) { onStrand([frame](auto& it) { it.Queue(frame); }); },
@@ -276,6 +277,7 @@ void Serve(Server& server, const Settings& settings, const std::string& host, co
 
     auto keepRunning = asio::make_work_guard(network);
     std::vector<std::jthread> workers;
+    workers.reserve(kNetworkThreads);
     for (int count = 0; count < kNetworkThreads; ++count)
         workers.emplace_back([&network] { network.run(); });
     events.run();
