@@ -7,6 +7,7 @@
 #include "support/Installation.h"
 #include "support/SignedInGame.h"
 #include "support/TablePlayer.h"
+#include "support/ThemeOptions.h"
 #include "table/backgrounds/HandleBackgroundTable.h"
 #include "table/cards/CCard.h"
 #include "table/cards/Navigation.h"
@@ -137,14 +138,6 @@ TEST_F(AtRunningTable, EveryOptionTakesEffect) {
 }
 
 TEST_F(AtRunningTable, EveryThemeOptionTakesEffectOnTheTable) {
-    struct Kind {
-        const char* tab;
-        QString option;
-        int count;
-        std::function<bool(int)> takesEffect;
-        /// The others take effect as they are pressed.
-        bool needsApply = true;
-    };
     const auto felt = [] { return HandleBackgroundTable::instance->sfondoTablePortrait->GetMaterial().color; };
     const auto scenes = [] {
         QStringList names;
@@ -152,41 +145,35 @@ TEST_F(AtRunningTable, EveryThemeOptionTakesEffectOnTheTable) {
             names << animation->objectName();
         return names;
     };
-    const Kind kinds[] = {
-        {"btTheme", "style", 10, [](int n) { return CGlobals::NAME_STYLE_UI == HandleStyleUI::kStyleIds[n]; }, false},
-        {"btTheme", "menuPattern", 11,
-         [](int n) { return HandleStyleUI::instance->PatternPath() == (n ? Numbered("Pattern/pattern_", n) : ""); },
-         false},
-        {"btCards", "front", 8, [](int n) { return TableShows(Numbered("LocalCards/Atlas/cards_", n)); }},
-        {"btCards", "back", 28, [](int n) { return TableShows(Numbered("LocalCards/Rear/back_", n)); }},
-        {"btMusic", "track", 12,
+    const QHash<QString, std::function<bool(int)>> takesEffect{
+        {"style", [](int n) { return CGlobals::NAME_STYLE_UI == HandleStyleUI::kStyleIds[n]; }},
+        {"menuPattern",
+         [](int n) { return HandleStyleUI::instance->PatternPath() == (n ? Numbered("Pattern/pattern_", n) : ""); }},
+        {"front", [](int n) { return TableShows(Numbered("LocalCards/Atlas/cards_", n)); }},
+        {"back", [](int n) { return TableShows(Numbered("LocalCards/Rear/back_", n)); }},
+        {"track",
          [](int n) {
              const engine::AudioSource& source = *Sound::Main().audioSource;
              return n == 0 ? !source.Clip()
                            : source.IsPlaying() && source.Clip().name == Numbered("Soundtracks/track_", n);
-         },
-         false},
-        {"btTable", "color", 21,
-         [&](int n) { return felt() == game.Item(Numbered("color", n)).property("color").value<QColor>(); }},
-        {"btPattern", "tablePattern", 11,
-         [](int n) { return TablePattern() == (n ? Numbered("Pattern/pattern_", n) : ""); }},
-        {"btPictures", "scene", 6,
-         [&](int n) { return scenes() == QStringList{ZR::ToString(static_cast<ZR::BACKGROUND_ANIM>(n))}; }},
+         }},
+        {"color", [&](int n) { return felt() == game.Item(Numbered("color", n)).property("color").value<QColor>(); }},
+        {"tablePattern", [](int n) { return TablePattern() == (n ? Numbered("Pattern/pattern_", n) : ""); }},
+        {"scene", [&](int n) { return scenes() == QStringList{ZR::ToString(static_cast<ZR::BACKGROUND_ANIM>(n))}; }},
     };
+    /// The others wait for the player to apply them.
+    const QStringList takeEffectAsPressed{"style", "menuPattern", "track"};
+
     player.Open({.deal = test::kQuickDeal});
     game.Click("menuButton");
     game.Click("containerThemes");
-    for (const Kind& kind : kinds) {
-        game.Click(kind.tab);
-        for (int n = 0; n < kind.count; ++n) {
-            game.Click(Numbered(kind.option, n), 0.02);
-            if (kind.needsApply) {
-                game.Click("btApply", 0.02);
-                game.Click("PopUpSaveComplete/btOk");
-            }
-            EXPECT_TRUE(kind.takesEffect(n)) << qPrintable(Numbered(kind.option, n));
+    test::PressEveryThemeOption(game, [&](const test::ThemeOptionGrid& grid, int n) {
+        if (!takeEffectAsPressed.contains(grid.option)) {
+            game.Click("btApply", 0.02);
+            game.Click("PopUpSaveComplete/btOk");
         }
-    }
+        EXPECT_TRUE(takesEffect.value(grid.option)(n)) << qPrintable(grid.Option(n));
+    });
     game.Back();
     game.Click("BurgerMenu/btClose", 1);
     player.TapStock();

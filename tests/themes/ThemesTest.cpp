@@ -9,6 +9,7 @@
 #include "support/ServerProbe.h"
 #include "support/Shopping.h"
 #include "support/SignedInGame.h"
+#include "support/ThemeOptions.h"
 #include "themes/picker/lists/GridMetrics.h"
 #include "themes/picker/skins/Skin.h"
 #include "themes/picker/skins/SkinScreenBands.h"
@@ -206,33 +207,24 @@ protected:
 };
 
 TEST_F(Themes, EveryOptionCanBeReachedAndDoesWhatItSays) {
-    struct Kind {
-        const char* tab;
-        QString option;
-        int count;
-        std::function<bool(int)> isChosen;
-    };
     const auto shows = [this](const char* path, const QString& prefix) {
         return [=, this](int n) { return PictureOf(game, path) == prefix + QString::number(n); };
     };
-    const Kind kinds[] = {
-        {"btTheme", "style", 10, [](int n) { return CGlobals::NAME_STYLE_UI == HandleStyleUI::kStyleIds[n]; }},
-        {"btTheme", "menuPattern", 11, [](int n) { return engine::Prefs().GetInt("indexPatternUI") == n; }},
-        {"btCards", "front", 8, shows("PreviewFrontCard/front", "PreviewThemes/Cards/previewFront_")},
-        {"btCards", "back", 28, shows("PreviewRearCard/back", "LocalCards/Rear/back_")},
-        {"btMusic", "track", 12, [](int n) { return Staged().indexTrackMusic == n; }},
-        {"btTable", "color", 21, [](int n) { return Staged().indexColorTable == n; }},
-        {"btPattern", "tablePattern", 11, [](int n) { return Staged().indexPatternTable == n; }},
-        {"btPictures", "scene", 6, shows("imageBackground", "PreviewThemes/AnimBackground/previewAnim_")},
+    const QHash<QString, std::function<bool(int)>> isChosen{
+        {"style", [](int n) { return CGlobals::NAME_STYLE_UI == HandleStyleUI::kStyleIds[n]; }},
+        {"menuPattern", [](int n) { return engine::Prefs().GetInt("indexPatternUI") == n; }},
+        {"front", shows("PreviewFrontCard/front", "PreviewThemes/Cards/previewFront_")},
+        {"back", shows("PreviewRearCard/back", "LocalCards/Rear/back_")},
+        {"track", [](int n) { return Staged().indexTrackMusic == n; }},
+        {"color", [](int n) { return Staged().indexColorTable == n; }},
+        {"tablePattern", [](int n) { return Staged().indexPatternTable == n; }},
+        {"scene", shows("imageBackground", "PreviewThemes/AnimBackground/previewAnim_")},
     };
-    for (const Kind& kind : kinds) {
-        game.Click(kind.tab);
-        for (int n = 0; n < kind.count; ++n) {
-            const QString option = kind.option + QString::number(n);
-            game.Click(option, 0.02);
-            EXPECT_TRUE(kind.isChosen(n) && game.Item(option).property("selected").toBool()) << qPrintable(option);
-        }
-    }
+    test::PressEveryThemeOption(game, [&](const test::ThemeOptionGrid& grid, int n) {
+        const QString option = grid.Option(n);
+        EXPECT_TRUE(isChosen.value(grid.option)(n) && game.Item(option).property("selected").toBool())
+            << qPrintable(option);
+    });
     EXPECT_TRUE(Applied() == DataStyleTable(0, 0, 0, 0, "#15A975", 1, 1000, 0, 0, 0));
 
     game.Click("btApply");
