@@ -1,7 +1,11 @@
 #include "server/storage/Database.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QUuid>
+#include <QVariant>
+
+#include <sqlite3.h>
 
 #include <stdexcept>
 #include <utility>
@@ -25,8 +29,15 @@ PRAGMA temp_store = MEMORY
 PRAGMA cache_size = -32768
 )";
 
-[[noreturn]] void Fail(const QSqlError& error) {
-    throw std::runtime_error("server database: " + error.text().toStdString());
+[[noreturn]] void Fail(const QString& explanation) {
+    throw std::runtime_error("server database: " + explanation.toStdString());
+}
+
+sqlite3* HandleOf(const QSqlDatabase& connection) {
+    const QVariant handle = connection.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0 || !handle.constData())
+        Fail("the SQLite driver gives no handle");
+    return *static_cast<sqlite3* const*>(handle.constData());
 }
 
 } // namespace
@@ -36,7 +47,8 @@ Database::Database(const QString& file)
     connection.setDatabaseName(file);
     try {
         if (!connection.open())
-            Fail(connection.lastError());
+            server::Fail(connection.lastError().text());
+        handle = HandleOf(connection);
         RunScript(kConnectionSetup);
     } catch (const std::runtime_error& error) {
         Close();
@@ -51,13 +63,16 @@ Database::~Database() {
 }
 
 void Database::Close() {
-    prepared.clear();
+    for (const auto& [sql, statement] : std::exchange(prepared, {}))
+        sqlite3_finalize(statement);
+    handle = nullptr;
     const QString name = connection.connectionName();
     connection = {};
     QSqlDatabase::removeDatabase(name);
 }
 
 void Database::Transaction(const std::function<void()>& work) {
+    std::unique_lock lock(writing);
     Run("BEGIN IMMEDIATE");
     try {
         work();
@@ -65,9 +80,10 @@ void Database::Transaction(const std::function<void()>& work) {
     } catch (...) {
         afterCommit.clear();
         // This fails only when SQLite has already rolled back by itself, as it does on a full disk.
-        connection.rollback();
+        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+    lock.unlock();
     for (const auto& action : std::exchange(afterCommit, {}))
         action();
 }
@@ -90,36 +106,88 @@ void Database::SetSchemaVersion(int version) {
 }
 
 void Database::RunOnce(const QString& statement) {
-    QSqlQuery query(connection);
-    if (!query.exec(statement.trimmed()))
-        Fail(query.lastError());
+    Check(sqlite3_exec(handle, statement.trimmed().toUtf8().constData(), nullptr, nullptr, nullptr));
 }
 
-QSqlQuery& Database::Prepared(Sql sql) {
+void Database::Check(int status) const {
+    if (status != SQLITE_OK)
+        Fail();
+}
+
+void Database::Fail() const {
+    server::Fail(QString::fromUtf8(sqlite3_errmsg(handle)));
+}
+
+int Database::Changes() const {
+    return sqlite3_changes(handle);
+}
+
+sqlite3_stmt* Database::Prepared(Sql sql) {
     if (const auto known = prepared.find(sql.text); known != prepared.end())
         return known->second;
-    QSqlQuery query(connection);
-    query.setForwardOnly(true);
-    if (!query.prepare(sql.text))
-        Fail(query.lastError());
-    return prepared.emplace(sql.text, std::move(query)).first->second;
+    sqlite3_stmt* statement = nullptr;
+    const char* rest = nullptr;
+    Check(sqlite3_prepare_v3(handle, sql.text, -1, SQLITE_PREPARE_PERSISTENT, &statement, &rest));
+    if (!QByteArray(rest).trimmed().isEmpty()) {
+        sqlite3_finalize(statement);
+        server::Fail(QString("more than one statement in \"%1\"").arg(sql.text));
+    }
+    return prepared.emplace(sql.text, statement).first->second;
 }
 
-Database::Cursor::Cursor(Database& database, Sql sql, std::initializer_list<QVariant> arguments)
-    : query(database.Prepared(sql)) {
-    int position = 0;
-    for (const QVariant& argument : arguments)
-        query.bindValue(position++, argument);
-    if (!query.exec())
-        Fail(query.lastError());
+sqlite3_stmt* Database::Statement(Sql sql, int argumentCount) {
+    sqlite3_stmt* statement = Prepared(sql);
+    // SQLite would keep the values of the call before for the parameters left out.
+    if (const int parameters = sqlite3_bind_parameter_count(statement); parameters != argumentCount)
+        server::Fail(QString("\"%1\" takes %2 arguments, not %3").arg(sql.text).arg(parameters).arg(argumentCount));
+    return statement;
+}
+
+Database::Cursor::~Cursor() {
+    sqlite3_reset(statement);
+}
+
+void Database::Cursor::Bind(int position, const QString& text) {
+    // A null QString would bind as NULL.
+    const void* characters = text.isNull() ? static_cast<const void*>(u"") : text.utf16();
+    database.Check(
+        sqlite3_bind_text16(statement, position, characters, int(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT));
+}
+
+void Database::Cursor::Bind(int position, const QByteArray& bytes) {
+    database.Check(sqlite3_bind_blob(statement, position, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT));
+}
+
+void Database::Cursor::BindNumber(int position, qint64 number) {
+    database.Check(sqlite3_bind_int64(statement, position, number));
+}
+
+void Database::Cursor::BindNull(int position) {
+    database.Check(sqlite3_bind_null(statement, position));
 }
 
 bool Database::Cursor::Next() {
-    if (query.next())
+    switch (sqlite3_step(statement)) {
+    case SQLITE_ROW:
         return true;
-    if (query.lastError().isValid())
-        Fail(query.lastError());
-    return false;
+    case SQLITE_DONE:
+        return false;
+    default:
+        database.Fail();
+    }
+}
+
+qint64 Database::Cursor::Number(int column) const {
+    return sqlite3_column_int64(statement, column);
+}
+
+QString Database::Cursor::Text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? QString::fromUtf8(text, sqlite3_column_bytes(statement, column)) : QString();
+}
+
+bool Database::Cursor::IsNull(int column) const {
+    return sqlite3_column_type(statement, column) == SQLITE_NULL;
 }
 
 } // namespace server

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QVariant>
+#include <QString>
 
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <tuple>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
 
 namespace server {
 
@@ -21,6 +26,9 @@ struct Sql {
 
 /// A SQLite connection with typed rows and statements that are prepared once. Every failure throws
 /// std::runtime_error.
+///
+/// Qt opens the connection; statements then run on SQLite's own handle, because a server runs a dozen of them for each
+/// call and Qt's query layer would cost more than SQLite itself.
 class Database {
 public:
     explicit Database(const QString& file);
@@ -29,6 +37,8 @@ public:
 
     /// Runs `work` as one transaction, which an exception rolls back.
     void Transaction(const std::function<void()>& work);
+    /// Held from the start of each transaction to its end, so that another thread can wait for a moment without writes.
+    std::mutex& Writing() { return writing; }
     /// Runs `action` once the current transaction is committed, and never if it is rolled back.
     void AfterCommit(std::function<void()> action);
     /// Runs statements separated by blank lines.
@@ -40,13 +50,15 @@ public:
     /// Returns how many rows were changed.
     template <class... Arguments>
     int Run(Sql sql, const Arguments&... arguments) {
-        return Cursor(*this, sql, {Bind(arguments)...}).query.numRowsAffected();
+        for (Cursor cursor(*this, sql, arguments...); cursor.Next();) {
+        }
+        return Changes();
     }
 
     template <class... Columns, class... Arguments>
     std::vector<std::tuple<Columns...>> Rows(Sql sql, const Arguments&... arguments) {
         std::vector<std::tuple<Columns...>> rows;
-        for (Cursor cursor(*this, sql, {Bind(arguments)...}); cursor.Next();)
+        for (Cursor cursor(*this, sql, arguments...); cursor.Next();)
             rows.push_back(cursor.Read<Columns...>());
         return rows;
     }
@@ -54,7 +66,7 @@ public:
     /// The first row, if there is one.
     template <class... Columns, class... Arguments>
     std::optional<std::tuple<Columns...>> Find(Sql sql, const Arguments&... arguments) {
-        Cursor cursor(*this, sql, {Bind(arguments)...});
+        Cursor cursor(*this, sql, arguments...);
         return cursor.Next() ? std::optional(cursor.Read<Columns...>()) : std::nullopt;
     }
 
@@ -71,14 +83,20 @@ public:
 
     template <class... Arguments>
     bool Exists(Sql sql, const Arguments&... arguments) {
-        return Cursor(*this, sql, {Bind(arguments)...}).Next();
+        return Cursor(*this, sql, arguments...).Next();
     }
 
 private:
     /// A running statement, which is reset at the end so that it holds no lock.
-    struct Cursor {
-        Cursor(Database& database, Sql sql, std::initializer_list<QVariant> arguments);
-        ~Cursor() { query.finish(); }
+    class Cursor {
+    public:
+        template <class... Arguments>
+        Cursor(Database& database, Sql sql, const Arguments&... arguments)
+            : database(database), statement(database.Statement(sql, int(sizeof...(arguments)))) {
+            int position = 0;
+            (Bind(++position, arguments), ...);
+        }
+        ~Cursor();
         Q_DISABLE_COPY_MOVE(Cursor)
 
         bool Next();
@@ -87,48 +105,69 @@ private:
         std::tuple<Columns...> Read() const {
             std::tuple<Columns...> row;
             int column = 0;
-            std::apply([&](auto&... cells) { (Fill(cells, query.value(column++)), ...); }, row);
+            std::apply([&](auto&... cells) { (Fill(cells, column++), ...); }, row);
             return row;
         }
 
-        QSqlQuery& query;
+    private:
+        template <class T>
+        requires std::is_integral_v<T> || std::is_enum_v<T>
+        void Bind(int position, T number) { BindNumber(position, static_cast<qint64>(number)); }
+
+        template <class T>
+        void Bind(int position, const std::optional<T>& value) {
+            if (value)
+                Bind(position, *value);
+            else
+                BindNull(position);
+        }
+
+        void Bind(int position, const QString& text);
+        void Bind(int position, const char* text) { Bind(position, QString(text)); }
+        void Bind(int position, const QByteArray& bytes);
+        void BindNumber(int position, qint64 number);
+        void BindNull(int position);
+
+        template <class T>
+        void Fill(T& cell, int column) const {
+            if constexpr (std::is_same_v<T, QString>)
+                cell = Text(column);
+            else if constexpr (std::is_same_v<T, bool>)
+                cell = Number(column) != 0;
+            else
+                cell = static_cast<T>(Number(column));
+        }
+
+        template <class T>
+        void Fill(std::optional<T>& cell, int column) const {
+            if (!IsNull(column))
+                Fill(cell.emplace(), column);
+        }
+
+        qint64 Number(int column) const;
+        /// A NULL reads as a null string.
+        QString Text(int column) const;
+        bool IsNull(int column) const;
+
+        Database& database;
+        sqlite3_stmt* const statement;
     };
 
-    template <class T>
-    static void Fill(T& cell, const QVariant& value) {
-        if constexpr (std::is_enum_v<T>)
-            cell = static_cast<T>(value.toInt());
-        else
-            cell = value.value<T>();
-    }
-
-    template <class T>
-    static void Fill(std::optional<T>& cell, const QVariant& value) {
-        if (!value.isNull())
-            Fill(cell.emplace(), value);
-    }
-
-    template <class T>
-    requires std::is_integral_v<T> || std::is_enum_v<T>
-    static QVariant Bind(T number) { return static_cast<qint64>(number); }
-
-    template <class T>
-    static QVariant Bind(const std::optional<T>& value) {
-        return value ? Bind(*value) : QVariant();
-    }
-
-    // Qt would store a default-constructed string as NULL.
-    static QVariant Bind(const QString& text) { return text.isNull() ? QString("") : text; }
-    static QVariant Bind(const char* text) { return QString(text); }
-    static QVariant Bind(const QByteArray& bytes) { return bytes; }
-
-    QSqlQuery& Prepared(Sql sql);
+    /// The statement prepared for `sql`, once it is clear that `argumentCount` arguments fill it.
+    sqlite3_stmt* Statement(Sql sql, int argumentCount);
+    sqlite3_stmt* Prepared(Sql sql);
+    int Changes() const;
     void RunOnce(const QString& statement);
+    /// Throws with SQLite's explanation unless `status` says that all went well.
+    void Check(int status) const;
+    [[noreturn]] void Fail() const;
     void Close();
 
     QSqlDatabase connection;
-    std::unordered_map<const char*, QSqlQuery> prepared;
+    sqlite3* handle = nullptr;
+    std::unordered_map<const char*, sqlite3_stmt*> prepared;
     std::vector<std::function<void()>> afterCommit;
+    std::mutex writing;
 };
 
 } // namespace server
