@@ -107,7 +107,7 @@ public:
         });
         // One player writes too little to be worth a thread.
         if (!options.embedded)
-            checkpointer.emplace(DatabaseFile(options.dataDirectory));
+            checkpointer.emplace(DatabaseFile(options.dataDirectory), db.Writing());
     }
 
     PendingResponse Route(const Request& request) {

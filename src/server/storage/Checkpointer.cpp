@@ -2,21 +2,62 @@
 
 #include "server/storage/Database.h"
 
+#include <QFile>
+
 #include <condition_variable>
+#include <stdexcept>
+
+#include <unistd.h>
 
 namespace server {
 namespace {
 
 constexpr std::chrono::milliseconds kInterval{100};
+/// About a fifth of a second of writes under load, and well below the point where the server's own connection would
+/// copy the log itself.
+constexpr int kRestartPages = 2000;
+/// What the server waits for at most is copying and flushing this much, and the disk flushes it in about a
+/// millisecond.
+constexpr int kFewPages = 64;
+constexpr int kMostCatchUpPasses = 4;
 
-void KeepCheckpointing(const std::stop_token& stop, const QString& databaseFile) {
+/// Copies what it can without waiting for anybody, and returns how many pages the log holds.
+int CopyLog(Database& db) {
+    return std::get<1>(db.Row<int, int, int>("PRAGMA wal_checkpoint(PASSIVE)"));
+}
+
+/// A pass flushes the database file only when it has copied the whole log, which none does while the server writes.
+void Flush(QFile& databaseFile) {
+    if (fdatasync(databaseFile.handle()) != 0)
+        throw std::runtime_error("cannot flush " + databaseFile.fileName().toStdString());
+}
+
+void Checkpoint(Database& db, QFile& databaseFile, std::mutex& writing) {
+    int pages = CopyLog(db);
+    if (pages < kRestartPages)
+        return;
+    // Each pass copies what came in during the one before, which takes less time, so that less comes in meanwhile.
+    for (int pass = 0; pass < kMostCatchUpPasses; ++pass) {
+        const int before = std::exchange(pages, CopyLog(db));
+        if (pages - before < kFewPages)
+            break;
+    }
+    Flush(databaseFile);
+    const std::scoped_lock pause(writing);
+    CopyLog(db);
+}
+
+void KeepCheckpointing(const std::stop_token& stop, const QString& databaseFile, std::mutex& writing) {
     try {
         Database db(databaseFile);
+        QFile file(databaseFile);
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("cannot open " + databaseFile.toStdString());
         std::mutex mutex;
         std::unique_lock lock(mutex);
         std::condition_variable_any sleep;
         while (!sleep.wait_for(lock, stop, kInterval, [&] { return stop.stop_requested(); }))
-            db.Run("PRAGMA wal_checkpoint(PASSIVE)");
+            Checkpoint(db, file, writing);
     } catch (const std::exception& error) {
         qWarning("Checkpoints are left to the main thread from now on: %s", error.what());
     }
@@ -24,6 +65,7 @@ void KeepCheckpointing(const std::stop_token& stop, const QString& databaseFile)
 
 } // namespace
 
-Checkpointer::Checkpointer(const QString& databaseFile) : thread(KeepCheckpointing, databaseFile) {}
+Checkpointer::Checkpointer(const QString& databaseFile, std::mutex& writing)
+    : thread(KeepCheckpointing, databaseFile, std::ref(writing)) {}
 
 } // namespace server
