@@ -34,19 +34,24 @@ void DealPool::Read(QSqlDatabase database, const QString& databaseFile) {
         query.setForwardOnly(true);
         if (!query.exec(QStringLiteral("SELECT ID, Cards FROM ") + TableName(level)))
             noteError(query.lastError());
+        QMultiHash<QString, QString> rows;
         while (query.next())
-            cardsById[level - 1].insert(query.value(0).toString(), query.value(1).toByteArray().trimmed());
+            rows.insert(query.value(0).toString(), query.value(1).toString().trimmed());
+        for (const QString& id : rows.uniqueKeys()) {
+            bool isNumber = false;
+            const int number = id.toInt(&isNumber);
+            const QList<QString> deals = rows.values(id);
+            if (isNumber && QString::number(number) == id && deals.size() == 1 && IsValidDeal(deals.first()))
+                dealsById[level - 1].insert(number, deals.first());
+        }
     }
 }
 
 std::optional<QString> DealPool::Find(int level, int id) const {
     if (level < 1 || level > kLevelCount)
         return std::nullopt;
-    const QList<QByteArray> rows = cardsById[level - 1].values(QString::number(id));
-    if (rows.size() != 1)
-        return std::nullopt;
-    const QString deal = QString::fromUtf8(rows.first());
-    return IsValidDeal(deal) ? std::optional(deal) : std::nullopt;
+    const auto found = dealsById[level - 1].constFind(id);
+    return found == dealsById[level - 1].cend() ? std::nullopt : std::optional(*found);
 }
 
 } // namespace deals

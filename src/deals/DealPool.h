@@ -2,8 +2,7 @@
 // a pool holds no connection and may be shared between threads.
 #pragma once
 
-#include <QByteArray>
-#include <QMultiHash>
+#include <QHash>
 #include <QString>
 
 #include <array>
@@ -34,7 +33,8 @@ public:
 private:
     void Read(QSqlDatabase database, const QString& databaseFile);
 
-    std::array<QMultiHash<QString, QByteArray>, kLevelCount> cardsById;
+    /// Only the ids that have exactly one row, and a valid deal in it, which is checked once here.
+    std::array<QHash<int, QString>, kLevelCount> dealsById;
     QString error;
 };
 
