@@ -2,12 +2,8 @@
 
 #include "server/storage/Database.h"
 
-#include <QFile>
-
 #include <condition_variable>
 #include <stdexcept>
-
-#include <unistd.h>
 
 namespace server {
 namespace {
@@ -21,28 +17,31 @@ constexpr int kRestartPages = 2000;
 constexpr int kFewPages = 64;
 constexpr int kMostCatchUpPasses = 4;
 
-/// Copies what it can without waiting for anybody, and returns how many pages the log holds.
-int CopyLog(Database& db) {
-    return std::get<1>(db.Row<int, int, int>("PRAGMA wal_checkpoint(PASSIVE)"));
+struct LogState {
+    int pages = 0;
+    int copied = 0;
+};
+
+/// Copies what it can without waiting for anybody. Pages count -1 while another connection is checkpointing.
+LogState CopyLog(Database& db) {
+    const auto [busy, pages, copied] = db.Row<int, int, int>("PRAGMA wal_checkpoint(PASSIVE)");
+    return {pages, copied};
 }
 
-/// A pass flushes the database file only when it has copied the whole log, which none does while the server writes.
-void Flush(QFile& databaseFile) {
-    if (fdatasync(databaseFile.handle()) != 0)
-        throw std::runtime_error("cannot flush " + databaseFile.fileName().toStdString());
-}
-
-void Checkpoint(Database& db, QFile& databaseFile, std::mutex& writing) {
-    int pages = CopyLog(db);
-    if (pages < kRestartPages)
+void Checkpoint(Database& db, std::mutex& writing) {
+    LogState log = CopyLog(db);
+    // Once all of a long log is copied, the next write starts it again from the top by itself.
+    if (log.pages < kRestartPages || log.copied == log.pages)
         return;
     // Each pass copies what came in during the one before, which takes less time, so that less comes in meanwhile.
     for (int pass = 0; pass < kMostCatchUpPasses; ++pass) {
-        const int before = std::exchange(pages, CopyLog(db));
-        if (pages - before < kFewPages)
+        const int before = std::exchange(log, CopyLog(db)).pages;
+        if (log.pages - before < kFewPages)
             break;
     }
-    Flush(databaseFile);
+    // A pass flushes the database file only when it has copied the whole log, which none does while the server
+    // writes; flushing most of it here leaves little for the pass below.
+    db.FlushFile();
     const std::scoped_lock pause(writing);
     CopyLog(db);
 }
@@ -50,14 +49,11 @@ void Checkpoint(Database& db, QFile& databaseFile, std::mutex& writing) {
 void KeepCheckpointing(const std::stop_token& stop, const QString& databaseFile, std::mutex& writing) {
     try {
         Database db(databaseFile);
-        QFile file(databaseFile);
-        if (!file.open(QIODevice::ReadOnly))
-            throw std::runtime_error("cannot open " + databaseFile.toStdString());
         std::mutex mutex;
         std::unique_lock lock(mutex);
         std::condition_variable_any sleep;
         while (!sleep.wait_for(lock, stop, kInterval, [&] { return stop.stop_requested(); }))
-            Checkpoint(db, file, writing);
+            Checkpoint(db, writing);
     } catch (const std::exception& error) {
         qWarning("Checkpoints are left to the main thread from now on: %s", error.what());
     }

@@ -97,6 +97,15 @@ void Database::RunScript(Sql script) {
         RunOnce(statement);
 }
 
+void Database::FlushFile() {
+    sqlite3_file* file = nullptr;
+    Check(sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &file));
+    if (!file || !file->pMethods)
+        server::Fail("the database file is not open");
+    if (file->pMethods->xSync(file, SQLITE_SYNC_NORMAL) != SQLITE_OK)
+        server::Fail("cannot flush the database file");
+}
+
 int Database::SchemaVersion() {
     return Value<int>("PRAGMA user_version");
 }

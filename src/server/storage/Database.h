@@ -44,6 +44,10 @@ public:
     /// Runs statements separated by blank lines.
     void RunScript(Sql script);
 
+    /// Flushes the database file to the disk through SQLite's own file, since closing any other descriptor of it would
+    /// drop the locks that SQLite holds on it for the whole process.
+    void FlushFile();
+
     int SchemaVersion();
     void SetSchemaVersion(int version);
 
