@@ -17,33 +17,28 @@ constexpr int kRestartPages = 2000;
 constexpr int kFewPages = 64;
 constexpr int kMostCatchUpPasses = 4;
 
-struct LogState {
-    int pages = 0;
-    int copied = 0;
-};
-
-/// Copies what it can without waiting for anybody. Pages count -1 while another connection is checkpointing.
-LogState CopyLog(Database& db) {
-    const auto [busy, pages, copied] = db.Row<int, int, int>("PRAGMA wal_checkpoint(PASSIVE)");
-    return {pages, copied};
+/// Copies what it can without waiting for anybody, and returns how many pages the log holds.
+int CopyLog(Database& db) {
+    return std::get<1>(db.Row<int, int, int>("PRAGMA wal_checkpoint(PASSIVE)"));
 }
 
-void Checkpoint(Database& db, std::mutex& writing) {
-    LogState log = CopyLog(db);
-    // Once all of a long log is copied, the next write starts it again from the top by itself.
-    if (log.pages < kRestartPages || log.copied == log.pages)
-        return;
+/// Returns how many pages the log holds afterwards, which the next call takes as `before`.
+int Checkpoint(Database& db, std::mutex& writing, int before) {
+    int pages = CopyLog(db);
+    // A log that has not grown since then was copied whole, and the next write starts it again from the top.
+    if (pages < kRestartPages || pages == before)
+        return pages;
     // Each pass copies what came in during the one before, which takes less time, so that less comes in meanwhile.
     for (int pass = 0; pass < kMostCatchUpPasses; ++pass) {
-        const int before = std::exchange(log, CopyLog(db)).pages;
-        if (log.pages - before < kFewPages)
+        const int passed = std::exchange(pages, CopyLog(db));
+        if (pages - passed < kFewPages)
             break;
     }
     // A pass flushes the database file only when it has copied the whole log, which none does while the server
     // writes; flushing most of it here leaves little for the pass below.
     db.FlushFile();
     const std::scoped_lock pause(writing);
-    CopyLog(db);
+    return CopyLog(db);
 }
 
 void KeepCheckpointing(const std::stop_token& stop, const QString& databaseFile, std::mutex& writing) {
@@ -52,8 +47,9 @@ void KeepCheckpointing(const std::stop_token& stop, const QString& databaseFile,
         std::mutex mutex;
         std::unique_lock lock(mutex);
         std::condition_variable_any sleep;
+        int pages = 0;
         while (!sleep.wait_for(lock, stop, kInterval, [&] { return stop.stop_requested(); }))
-            Checkpoint(db, writing);
+            pages = Checkpoint(db, writing, pages);
     } catch (const std::exception& error) {
         qWarning("Checkpoints are left to the main thread from now on: %s", error.what());
     }
