@@ -72,6 +72,9 @@ void Database::Close() {
 }
 
 void Database::Transaction(const std::function<void()>& work) {
+    // Taking the lock again would hang, where SQLite would refuse.
+    if (!sqlite3_get_autocommit(handle))
+        server::Fail("a transaction cannot start inside another");
     std::unique_lock lock(writing);
     Run("BEGIN IMMEDIATE");
     try {
