@@ -12,12 +12,15 @@ namespace {
 
 using server::NameIndex;
 
-/// What a search must give: every key after the cursor that contains the part, in order.
+/// What a search must give: every key after the cursor that contains the part, in the order of their UTF-8 bytes.
 QStringList Expected(const std::set<QString>& keys, const QString& part, const QString& after, int limit) {
+    std::set<QByteArray> ordered;
+    for (const QString& key : keys)
+        ordered.insert(key.toUtf8());
     QStringList found;
-    for (const QString& key : keys) {
-        if (found.size() < limit && key.toUtf8() > after.toUtf8() && key.contains(part))
-            found.append(key);
+    for (const QByteArray& key : ordered) {
+        if (found.size() < limit && key > after.toUtf8() && QString::fromUtf8(key).contains(part))
+            found.append(QString::fromUtf8(key));
     }
     return found;
 }
@@ -42,7 +45,7 @@ TEST(NameIndex, FindsWhatAPlainSearchFindsInOrderFromTheCursor) {
     };
     for (int number = 0; number < 6000; ++number)
         add(QString("player%1").arg(number * 7919 % 100000));
-    for (const QString key : {"zoë", "chloë b", "ann", "anna", "hannah", "joanne", "p", "pl"})
+    for (const QString key : {"zoë", "chloë b", "ann", "anna", "hannah", "joanne", "p", "pl", "ann🂡", "annﬁ"})
         add(key);
     add("anna"); // already there
 
