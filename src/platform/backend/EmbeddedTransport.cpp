@@ -12,8 +12,7 @@ struct EmbeddedChannel : Transport::Line {
 
 } // namespace
 
-EmbeddedTransport::EmbeddedTransport(server::Options options)
-    : host(std::make_unique<server::Server>(std::move(options))) {
+EmbeddedTransport::EmbeddedTransport(const server::Options& options) : host(std::make_unique<server::Server>(options)) {
     KeepTicking();
 }
 

@@ -15,7 +15,7 @@ namespace platform {
 class EmbeddedTransport : public QObject, public Transport {
 public:
     /// Throws std::runtime_error, with one clear line, for bad server settings or an unusable database.
-    explicit EmbeddedTransport(server::Options options);
+    explicit EmbeddedTransport(const server::Options& options);
     ~EmbeddedTransport() override;
 
     std::unique_ptr<Line> Post(const Call& call, OnReply onReply) override;
