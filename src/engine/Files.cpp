@@ -5,9 +5,123 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Written on the system's own calls rather than QSaveFile, whose commit() renames the new file over the old one even
+// when flushing its buffer has failed: on a full disk, a good file became an empty or cut-off one.
 
 namespace engine {
+namespace {
+
+constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+
+/// The step of a write that the system refused, and why.
+struct Refusal {
+    const char* step;
+    int error;
+};
+
+std::optional<Refusal> Refused(const char* step) {
+    return Refusal{step, errno};
+}
+
+class FailureLog {
+public:
+    /// Logs the first failure of a file and stays silent about the next ones until it has been written again.
+    void Report(const QString& path, const std::optional<Refusal>& refusal) {
+        const std::scoped_lock lock(mutex);
+        if (!refusal) {
+            failing.remove(path);
+            return;
+        }
+        if (failing.contains(path))
+            return;
+        failing.insert(path);
+        LogError(QString("Cannot save %1, which keeps its last content: %2 failed (%3)")
+                     .arg(path, refusal->step, QString::fromLocal8Bit(std::strerror(refusal->error))));
+    }
+
+private:
+    std::mutex mutex;
+    QSet<QString> failing;
+};
+
+FailureLog& Failures() {
+    static FailureLog log;
+    return log;
+}
+
+std::optional<Refusal> WriteAll(int descriptor, const QByteArray& content) {
+    for (qsizetype done = 0; done < content.size();) {
+        const ssize_t written = write(descriptor, content.constData() + done, size_t(content.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written < 0 ? Refused("writing") : Refusal{"writing", ENOSPC};
+        done += written;
+    }
+    return std::nullopt;
+}
+
+/// Flushes the folder, so that the new name survives a power cut as well as the content.
+void FlushFolderOf(const QByteArray& path) {
+    const int folder = open(QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath()).constData(),
+                            O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    // The file is in place by now; a folder that cannot be flushed only makes it a little less sure to last.
+    fsync(folder);
+    close(folder);
+}
+
+std::optional<Refusal> Replace(const QByteArray& target, const QByteArray& content) {
+    QByteArray temporary = target + ".new-XXXXXX";
+    const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0)
+        return Refused("creating a new file");
+    std::optional<Refusal> refusal = WriteAll(descriptor, content);
+    if (!refusal && fsync(descriptor) != 0)
+        refusal = Refused("flushing to the disk");
+    if (close(descriptor) != 0 && !refusal)
+        refusal = Refused("closing");
+    if (!refusal && rename(temporary.constData(), target.constData()) != 0)
+        refusal = Refused("renaming");
+    if (refusal) {
+        unlink(temporary.constData());
+        return refusal;
+    }
+    FlushFolderOf(target);
+    return std::nullopt;
+}
+
+std::optional<Refusal> Append(const QByteArray& target, const QByteArray& content) {
+    const int descriptor = open(target.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, kOwnerOnly);
+    if (descriptor < 0)
+        return Refused("opening");
+    struct stat before {};
+    std::optional<Refusal> refusal = fstat(descriptor, &before) != 0 ? Refused("reading the size") : std::nullopt;
+    if (!refusal)
+        refusal = WriteAll(descriptor, content);
+    if (!refusal && fdatasync(descriptor) != 0)
+        refusal = Refused("flushing to the disk");
+    // A line cut off in the middle would spoil the one appended after it.
+    if (refusal && before.st_size >= 0)
+        (void)ftruncate(descriptor, before.st_size);
+    if (close(descriptor) != 0 && !refusal)
+        refusal = Refused("closing");
+    return refusal;
+}
+
+} // namespace
 
 QString DataPath(const QString& fileName) {
     return QDir(Runtime::Current().DataDir()).filePath(fileName);
@@ -21,13 +135,15 @@ std::optional<QByteArray> ReadFile(const QString& path) {
 }
 
 bool WriteFile(const QString& path, const QByteArray& content) {
-    QSaveFile file(path);
-    const bool isWritten = file.open(QIODevice::WriteOnly) &&
-                           file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-                           file.write(content) == content.size() && file.commit();
-    if (!isWritten)
-        LogError(QString("Cannot write %1: %2").arg(path, file.errorString()));
-    return isWritten;
+    const std::optional<Refusal> refusal = Replace(QFile::encodeName(path), content);
+    Failures().Report(path, refusal);
+    return !refusal;
+}
+
+bool AppendToFile(const QString& path, const QByteArray& content) {
+    const std::optional<Refusal> refusal = Append(QFile::encodeName(path), content);
+    Failures().Report(path, refusal);
+    return !refusal;
 }
 
 std::optional<QString> SetDamagedFileAside(const QString& path) {

@@ -3,9 +3,12 @@
 #include "engine/HtmlColor.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
+#include "support/DiskFaults.h"
 #include "support/Driver.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -42,6 +45,65 @@ TEST(Preferences, SetEachDamagedFileAside) {
     }
     EXPECT_EQ(engine::ReadFile(path + ".damaged"), "{\"coins\": 2");
     EXPECT_EQ(engine::ReadFile(path + ".damaged-2"), "[]");
+}
+
+/// A file with its last good content, in a folder that holds nothing else.
+class SavedFile {
+public:
+    explicit SavedFile(const QString& folder) : path(QDir(folder).filePath("preferences.json")) {
+        EXPECT_TRUE(engine::WriteFile(path, kGood));
+    }
+
+    /// Whether the file still holds its good content, and nothing was left beside it.
+    void ExpectIntact() const {
+        EXPECT_EQ(engine::ReadFile(path), kGood);
+        EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    static constexpr char kGood[] = "{\"coins\": 250}\n";
+    const QString path;
+};
+
+TEST(WriteFile, KeepsTheLastGoodContentWhenTheSystemRefusesAnyPartOfANewOne) {
+    const QTemporaryDir folder;
+    const SavedFile file(folder.path());
+    constexpr qint64 kLimit = 4096;
+    // Below the size of a write buffer, where only the flush finds the limit, and far beyond it.
+    for (const qint64 size : {kLimit + 1, 2 * kLimit, 20 * kLimit}) {
+        const test::FileSizeLimit limit(kLimit);
+        EXPECT_FALSE(engine::WriteFile(file.path, QByteArray(size, 'x'))) << size;
+        file.ExpectIntact();
+    }
+    EXPECT_TRUE(engine::WriteFile(file.path, QByteArray(20 * kLimit, 'x')));
+    EXPECT_EQ(QFileInfo(file.path).size(), 20 * kLimit);
+}
+
+TEST(WriteFile, KeepsTheLastGoodContentOnAFullDisk) {
+    const test::SmallDisk disk;
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "mounting a file system takes an administrator";
+    const SavedFile file(disk.Path());
+    disk.Fill();
+    EXPECT_FALSE(engine::WriteFile(file.path, "{\"coins\": 300}\n"));
+    disk.Empty();
+    EXPECT_EQ(engine::ReadFile(file.path), SavedFile::kGood);
+    EXPECT_TRUE(engine::WriteFile(file.path, "{\"coins\": 300}\n"));
+    EXPECT_EQ(engine::ReadFile(file.path), "{\"coins\": 300}\n");
+}
+
+TEST(AppendToFile, AddsAWholeLineOrNothing) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("analytics.jsonl");
+    const QByteArray first = "{\"name\":\"first\"}\n";
+    ASSERT_TRUE(engine::AppendToFile(path, first));
+    {
+        const test::FileSizeLimit limit(first.size() + 8);
+        EXPECT_FALSE(engine::AppendToFile(path, "{\"name\":\"second, cut off\"}\n"));
+    }
+    EXPECT_EQ(engine::ReadFile(path), first);
+    EXPECT_TRUE(engine::AppendToFile(path, "{\"name\":\"third\"}\n"));
+    EXPECT_EQ(engine::ReadFile(path), first + "{\"name\":\"third\"}\n");
+    EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
 }
 
 TEST(Resources, AMissingOrEscapingPathGivesNone) {

@@ -2,9 +2,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 
@@ -19,11 +17,7 @@ void AnalyticsLog::Record(const QString& name, const QJsonObject& parameters) {
     if (QFileInfo(path).size() + line.size() > kMaxBytes)
         DropOlderHalf();
 
-    QFile file(path);
-    const bool isWritten = file.open(QIODevice::Append, QFile::ReadOwner | QFile::WriteOwner) &&
-                           file.write(line) == line.size() && file.flush();
-    if (!isWritten && !std::exchange(hasReportedFailure, true))
-        engine::LogWarning("Cannot write analytics to " + path + ": " + file.errorString());
+    engine::AppendToFile(path, line);
 }
 
 void AnalyticsLog::DropOlderHalf() const {

@@ -23,7 +23,6 @@ private:
     void DropOlderHalf() const;
 
     QString path;
-    bool hasReportedFailure = false;
 };
 
 } // namespace platform

@@ -1,0 +1,63 @@
+#include "support/DiskFaults.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+
+#include <csignal>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace test {
+namespace {
+
+constexpr auto kFillerName = "filler";
+constexpr auto kDiskSize = "size=256k";
+
+} // namespace
+
+FileSizeLimit::FileSizeLimit(qint64 bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit limit{rlim_t(bytes), before.rlim_max};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        throw std::runtime_error("cannot limit the size of files");
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &before);
+}
+
+SmallDisk::SmallDisk() {
+    // A mount namespace of its own keeps the mount out of every other process's sight, and ends with this one.
+    isMounted = geteuid() == 0 && unshare(CLONE_NEWNS) == 0 &&
+                mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                mount("tmpfs", QFile::encodeName(folder.path()).constData(), "tmpfs", 0, kDiskSize) == 0;
+}
+
+SmallDisk::~SmallDisk() {
+    if (isMounted)
+        umount2(QFile::encodeName(folder.path()).constData(), MNT_DETACH);
+}
+
+void SmallDisk::Fill() const {
+    const int filler = open(QFile::encodeName(QDir(Path()).filePath(kFillerName)).constData(),
+                            O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    const QByteArray block(4096, 'f');
+    while (write(filler, block.constData(), size_t(block.size())) > 0) {
+    }
+    // The last part of a block still fits byte by byte.
+    while (write(filler, "f", 1) > 0) {
+    }
+    close(filler);
+}
+
+void SmallDisk::Empty() const {
+    QFile::remove(QDir(Path()).filePath(kFillerName));
+}
+
+} // namespace test

@@ -1,0 +1,45 @@
+// Real refusals of the system to write, for the tests of what the game keeps when it cannot save.
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+namespace test {
+
+/// While it lasts, this process cannot make any file longer than `bytes`: the kernel refuses with EFBIG, as it does
+/// for a file-size limit of the shell. Its signal is ignored, as a program that checks its writes would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before{};
+};
+
+/// A small file system of its own, which only this process sees, filled to the last byte by Fill(). Mounting it takes
+/// an administrator: check IsMounted().
+class SmallDisk {
+public:
+    SmallDisk();
+    ~SmallDisk();
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    [[nodiscard]] bool IsMounted() const { return isMounted; }
+    [[nodiscard]] QString Path() const { return folder.path(); }
+    /// Takes up all the space that is left.
+    void Fill() const;
+    /// Gives it back.
+    void Empty() const;
+
+private:
+    QTemporaryDir folder;
+    bool isMounted = false;
+};
+
+} // namespace test
