@@ -19,6 +19,7 @@ Preferences::Preferences(QString path) : path(std::move(path)) {
 }
 
 Preferences::~Preferences() {
+    hasChanges = hasChanges || isBehind;
     Save();
 }
 
@@ -48,7 +49,7 @@ void Preferences::Set(const QString& key, const QJsonValue& value) {
 
 void Preferences::Save() {
     if (std::exchange(hasChanges, false) && mayWrite)
-        WriteFile(path, QJsonDocument(values).toJson());
+        isBehind = !WriteFile(path, QJsonDocument(values).toJson());
 }
 
 void Preferences::SetDamagedFileAside() {

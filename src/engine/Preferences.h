@@ -26,7 +26,8 @@ public:
     void DeleteKey(const QString& key) { Set(key, QJsonValue::Undefined); }
     void DeleteAll();
 
-    /// Replaces the file in one step, if anything changed. The runtime does so at the end of every frame.
+    /// Replaces the file in one step, if anything changed. The runtime does so at the end of every frame. When the
+    /// disk refuses, the file keeps what it held, and the next change or the end of the run tries again with all.
     void Save();
 
 private:
@@ -36,6 +37,8 @@ private:
     QString path;
     QJsonObject values;
     bool hasChanges = false;
+    /// The file misses changes that could not be written.
+    bool isBehind = false;
     bool mayWrite = true;
 };
 
