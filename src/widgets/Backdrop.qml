@@ -1,4 +1,5 @@
-// The ground of every menu: the style's gradient, with the player's pattern or a few faint suits over it.
+// The ground of every menu: the style's gradient with the player's pattern over it. Without a pattern only the start-up
+// screens, which come before any choice, keep a few faint suits.
 import QtQuick
 import Rendello.Engine
 import Rendello.Widgets
@@ -7,6 +8,7 @@ Rectangle {
     id: backdrop
 
     property string pattern: Theme.pattern
+    property bool isIntro: false
 
     anchors.fill: parent
     gradient: Gradient {
@@ -17,7 +19,9 @@ Rectangle {
     InputBlocker {}
 
     Picture {
+        objectName: "pattern"
         anchors.fill: parent
+        visible: backdrop.pattern !== "" || backdrop.isIntro
         source: backdrop.pattern || "Interface/suits"
         color: backdrop.pattern ? Theme.patternTint : Theme.alpha(Theme.topBar, 0.2)
         fillMode: Picture.Tile

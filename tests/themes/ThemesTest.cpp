@@ -96,6 +96,22 @@ TEST(Styles, TagsRecolourTheirGraphics) {
     EXPECT_EQ(read("intro", "source"), "Pattern/pattern_3");
 }
 
+// Before the player has chosen anything the start-up screens wear their suits; after that no pattern means none.
+TEST(Styles, WithoutAPatternOnlyTheStartUpScreensAreTextured) {
+    test::Game game;
+    EXPECT_TRUE(game.Shows("ConsentFrame/pattern"));
+    game.Click("btAccept", 0);
+    game.WaitFor("IntroMenu");
+    EXPECT_TRUE(game.Shows("IntroMenu/pattern"));
+    test::ReachStartMenu(game);
+    EXPECT_FALSE(game.Shows("pattern"));
+
+    ClickAll(game, {"StartMenu/btThemes", "menuPattern3"});
+    EXPECT_EQ(PictureOf(game, "pattern"), "Pattern/pattern_3");
+    game.Click("menuPattern0");
+    EXPECT_FALSE(game.Shows("pattern"));
+}
+
 TEST(Skins, MembersAreReadByNameInAnyCaseOrByNumber) {
     const QString complete = *engine::LoadText("Skin/2");
     const auto withLine = [&](const QString& line) { return Skin::Parse("x", line + '\n' + complete); };

@@ -18,6 +18,8 @@ Backdrop {
 
     signal denied
 
+    isIntro: true
+
     GridLayout {
         anchors.centerIn: parent
         columns: frame.dialog.landscape ? 2 : 1

@@ -13,6 +13,8 @@ IntroMenu {
     Motion { id: fade; target: intro }
 
     Backdrop {
+        isIntro: true
+
         Grid {
             id: gridLayout
 
