@@ -250,6 +250,13 @@ TEST_F(Themes, EveryOptionCanBeReachedAndDoesWhatItSays) {
     EXPECT_EQ(server.Preference("indexBackCard"), "27");
 }
 
+TEST_F(Themes, OnlyTheFrameMarksTheChosenStyle) {
+    ClickAll(game, {"style3", "menuPattern2"});
+    EXPECT_TRUE(game.Item("style3").property("selected").toBool());
+    EXPECT_FALSE(game.Shows("style3/Badge"));
+    EXPECT_TRUE(game.Shows("menuPattern2/Badge"));
+}
+
 TEST_F(Themes, APatternNeedsAPlainColourAndComesBackWithIt) {
     ClickAll(game, {"btTable", "btPattern", "tablePattern4", "btPictures", "scene1"});
     EXPECT_FALSE(game.Shows("imagePattern"));

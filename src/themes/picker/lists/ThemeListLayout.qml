@@ -30,7 +30,10 @@ ThemeListTheme {
                         width: 78
                         height: 92
 
+                        // A style is told by its own colours; its frame alone marks the chosen one.
                         OptionFace {
+                            ticked: false
+
                             Box {
                                 anchors.fill: parent
                                 radius: 10

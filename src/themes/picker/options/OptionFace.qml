@@ -1,5 +1,5 @@
-// The face of the theme option that it lies in: a frame that lights up and gets a tick when the option is chosen.
-// Its children fill the frame.
+// The face of the theme option that it lies in: a frame that lights up, and unless `ticked` is false gets a tick, when
+// the option is chosen. Its children fill the frame.
 import QtQuick
 import Rendello
 import Rendello.Widgets
@@ -11,6 +11,7 @@ Pressable {
     readonly property ThemeOption option: parent as ThemeOption
     readonly property bool chosen: option !== null && option.selected
     readonly property real innerRadius: Math.max(radius - padding, 0)
+    property bool ticked: true
 
     anchors.fill: parent
     radius: 14
@@ -25,7 +26,7 @@ Pressable {
     }
 
     data: Badge {
-        visible: face.chosen
+        visible: face.chosen && face.ticked
         anchors.margins: -2
         implicitWidth: 22
         implicitHeight: 22
