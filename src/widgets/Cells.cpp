@@ -17,7 +17,8 @@ Cells::Cells(QQuickItem* parent) : QQuickItem(parent) {
 void Cells::forceLayout() {
     const QList<QQuickItem*> cells = ShownChildren();
     const int perRow = ColumnCount();
-    const qreal cellWidth = std::max(0.0, (width() - spacing * (perRow - 1)) / perRow);
+    const qreal gap = ColumnSpacing();
+    const qreal cellWidth = std::max(0.0, (width() - gap * (perRow - 1)) / perRow);
     qreal top = 0;
     qreal bottom = 0;
     for (int index = 0; index < cells.size(); ++index) {
@@ -28,12 +29,22 @@ void Cells::forceLayout() {
         cell.setWidth(cellWidth);
         if (aspect > 0)
             cell.setHeight(cellWidth / aspect);
-        cell.setPosition({column * (cellWidth + spacing), top});
+        cell.setPosition({column * (cellWidth + gap), top});
         bottom = std::max(bottom, top + cell.height());
     }
     setImplicitHeight(bottom);
     if (std::exchange(count, static_cast<int>(cells.size())) != cells.size())
         emit countChanged();
+}
+
+void Cells::SetColumnSpacing(qreal value) {
+    if (std::exchange(columnSpacing, value) != value)
+        emit spacingChanged();
+}
+
+void Cells::ResetColumnSpacing() {
+    if (std::exchange(columnSpacing, std::nullopt))
+        emit spacingChanged();
 }
 
 void Cells::itemChange(ItemChange change, const ItemChangeData& data) {
@@ -61,7 +72,8 @@ QList<QQuickItem*> Cells::ShownChildren() const {
 }
 
 int Cells::ColumnCount() const {
-    return std::max(1, minCellWidth > 0 ? static_cast<int>((width() + spacing) / (minCellWidth + spacing)) : columns);
+    const qreal gap = ColumnSpacing();
+    return std::max(1, minCellWidth > 0 ? static_cast<int>((width() + gap) / (minCellWidth + gap)) : columns);
 }
 
 } // namespace widgets

@@ -4,6 +4,8 @@
 
 #include <QQuickItem>
 
+#include <optional>
+
 namespace widgets {
 
 class Cells : public QQuickItem {
@@ -15,12 +17,19 @@ class Cells : public QQuickItem {
     // A cell's width over its height. At 0 each child keeps its own height.
     Q_PROPERTY(qreal aspect MEMBER aspect NOTIFY aspectChanged)
     Q_PROPERTY(qreal spacing MEMBER spacing NOTIFY spacingChanged)
+    // The room between two columns, when it differs from the room between two rows.
+    Q_PROPERTY(
+        qreal columnSpacing READ ColumnSpacing WRITE SetColumnSpacing RESET ResetColumnSpacing NOTIFY spacingChanged)
     Q_PROPERTY(int count READ Count NOTIFY countChanged)
 
 public:
     explicit Cells(QQuickItem* parent = nullptr);
 
     int Count() const { return count; }
+
+    qreal ColumnSpacing() const { return columnSpacing.value_or(spacing); }
+    void SetColumnSpacing(qreal value);
+    void ResetColumnSpacing();
 
     // Lays the children out now instead of before the next frame.
     Q_INVOKABLE void forceLayout();
@@ -44,6 +53,7 @@ private:
     qreal minCellWidth = 0;
     qreal aspect = 0;
     qreal spacing = 8;
+    std::optional<qreal> columnSpacing;
     int count = 0;
 };
 

@@ -212,6 +212,7 @@ TEST(ThemeGrids, AdaptToTheShapeOfTheScreen) {
     EXPECT_NEAR(kColorsGrid.Tail(4.0 / 3, true), 11.7, 0.1);
     EXPECT_NEAR(kBacksGrid.Tail(2.17, false), 63.5, 0.1);
     EXPECT_NEAR(kBacksGrid.Tail(2.17, true), 130.5, 0.1);
+    EXPECT_FALSE(GridMetrics::ColumnSpacing(2, true));
 }
 
 class Themes : public testing::Test {
@@ -255,6 +256,17 @@ TEST_F(Themes, OnlyTheFrameMarksTheChosenStyle) {
     EXPECT_TRUE(game.Item("style3").property("selected").toBool());
     EXPECT_FALSE(game.Shows("style3/Badge"));
     EXPECT_TRUE(game.Shows("menuPattern2/Badge"));
+}
+
+TEST_F(Themes, ATabletsColumnsStandFurtherApartUpright) {
+    game.Click("btTable");
+    const auto gap = [this] {
+        const QQuickItem& first = game.Item("color0");
+        return game.Item("color1").x() - first.x() - first.width();
+    };
+    EXPECT_DOUBLE_EQ(gap(), 20);
+    game.Turn();
+    EXPECT_DOUBLE_EQ(gap(), 30);
 }
 
 TEST_F(Themes, APatternNeedsAPlainColourAndComesBackWithIt) {

@@ -5,6 +5,9 @@
 namespace {
 
 constexpr double kReferenceRatio = 2;
+/// A tablet's columns stand further apart, the more so when it is upright and has fewer of them.
+constexpr double kTabletSpacingPortrait = 30;
+constexpr double kTabletSpacingLandscape = 20;
 
 } // namespace
 
@@ -12,6 +15,12 @@ std::optional<int> GridMetrics::Columns(double ratio, bool landscape) const {
     if (ratio >= kTabletRatio)
         return std::nullopt;
     return landscape ? tabletColumnsLandscape : tabletColumnsPortrait;
+}
+
+std::optional<double> GridMetrics::ColumnSpacing(double ratio, bool landscape) {
+    if (ratio >= kTabletRatio)
+        return std::nullopt;
+    return landscape ? kTabletSpacingLandscape : kTabletSpacingPortrait;
 }
 
 double GridMetrics::Tail(double ratio, bool landscape) const {

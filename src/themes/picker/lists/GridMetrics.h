@@ -15,6 +15,9 @@ struct GridMetrics {
     /// `ratio` is the screen's long side over its short one. On a phone the layout decides.
     std::optional<int> Columns(double ratio, bool landscape) const;
 
+    /// The room between two columns; on a phone the layout decides.
+    static std::optional<double> ColumnSpacing(double ratio, bool landscape);
+
     /// The room after the last row, so that it scrolls well clear of the screen's edge.
     double Tail(double ratio, bool landscape) const;
 };

@@ -10,6 +10,7 @@ ScrollArea {
     property alias delegate: options.delegate
     property alias columns: cells.columns
     property alias aspect: cells.aspect
+    property alias columnSpacing: cells.columnSpacing
     // Room after the last row; a grid that fits as it is does not scroll.
     property real tail: 0
 

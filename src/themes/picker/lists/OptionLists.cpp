@@ -22,6 +22,8 @@ void OptionList::Fit(const ui::ScrollArea& grid, const GridMetrics& metrics) {
     const bool landscape = engine::Screen::Current().IsLandscape();
     if (const auto columns = metrics.Columns(ratio, landscape))
         grid.Set("columns", *columns);
+    if (const auto spacing = GridMetrics::ColumnSpacing(ratio, landscape))
+        grid.Set("columnSpacing", *spacing);
     grid.Set("tail", metrics.Tail(ratio, landscape));
 }
 
