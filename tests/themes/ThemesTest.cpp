@@ -148,6 +148,21 @@ TEST(Skins, TheFirstRunChoiceRestylesEverythingAndIsKept) {
     });
 }
 
+// On the first run the start-up screen is still fading out over the skins when they open.
+TEST(Skins, ThePicturesRiseOneAfterAnotherOnceTheScreenCanBeSeen) {
+    test::Game game;
+    test::PassLogin(game);
+    game.WaitUntilGone("IntroMenu");
+    const auto heightOf = [&](int skin) { return game.Item(QString("skin%1/imgSkin").arg(skin)).y(); };
+    const QList<double> lowest{heightOf(1), heightOf(2), heightOf(3)};
+    double waited = 0;
+    for (const auto& [seconds, risen] : {std::pair(0.95, 0), {1.05, 1}, {1.45, 1}, {1.55, 2}, {1.95, 2}, {2.05, 3}}) {
+        game.Wait(seconds - std::exchange(waited, seconds));
+        for (int skin = 1; skin <= 3; ++skin)
+            EXPECT_EQ(heightOf(skin) < lowest[skin - 1], skin <= risen) << "skin " << skin << " at " << seconds;
+    }
+}
+
 TEST(Skins, UnknownIdsGiveTheStandardThreeAndThePlayersRotationLockStays) {
     test::SignedInGame game;
     engine::Screen::Current().LockOrientation(engine::Orientation::Portrait);

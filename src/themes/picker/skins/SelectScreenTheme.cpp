@@ -2,6 +2,8 @@
 
 #include "engine/Screen.h"
 #include "foundation/Lang.h"
+#include "foundation/Tags.h"
+#include "foundation/startup/IntroMenu.h"
 #include "monetisation/analytics/HandleAnalytics.h"
 #include "themes/picker/skins/Skin.h"
 #include "themes/picker/skins/SkinCard.h"
@@ -12,6 +14,8 @@ namespace {
 
 constexpr double kCloseDelay = 0.2;
 constexpr auto kCloseCall = "DeferredDestroy";
+/// Seconds after the screen can first be seen, for each picture.
+constexpr std::array kRiseDelays{1.0, 1.5, 2.0};
 
 /// All of them, or none.
 std::vector<Skin> LoadSkins(const QStringList& ids) {
@@ -43,6 +47,16 @@ void SelectScreenTheme::Init(const QString& firstFile, const QString& secondFile
 void SelectScreenTheme::Start() {
     HandleRotation();
     CorrectionUI();
+    StartCoroutine(RiseOnceSeen());
+}
+
+/// On the first run the start-up screen is still fading out over this one, and would hide the first picture's rise.
+engine::Routine SelectScreenTheme::RiseOnceSeen() {
+    for (const engine::Ref<IntroMenu> cover = engine::Find<IntroMenu>(Tags::ScreenPresentation); cover;)
+        co_await engine::NextFrame{};
+    const auto places = cards.Children<SkinCard>();
+    for (size_t place = 0; place < places.size(); ++place)
+        Invoke("SetFlag1", kRiseDelays.at(place), [card = places[place]] { card->Rise(); });
 }
 
 void SelectScreenTheme::HandleRotation() {

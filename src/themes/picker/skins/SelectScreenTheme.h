@@ -24,6 +24,7 @@ protected:
 private:
     void HandleRotation();
     void CorrectionUI();
+    engine::Routine RiseOnceSeen();
 
     bool ownsRotationLock = false;
 

@@ -27,6 +27,11 @@ void SkinCard::Configure(const Skin& skin) {
     tablePattern->SetActive(skin.isColorTable);
 }
 
+void SkinCard::Rise() {
+    if (!std::exchange(rising, true))
+        emit risingChanged();
+}
+
 // The options listen only for this press, or those of another skin with an equal value would stage their own tints.
 void SkinCard::PressOptions() {
     options.SetActive(true);

@@ -11,15 +11,24 @@ struct Skin;
 class SkinCard : public ui::Element {
     Q_OBJECT
     QML_ELEMENT
+    /// The picture has started to bounce up into its frame.
+    Q_PROPERTY(bool rising READ IsRising NOTIFY risingChanged)
 
 public:
     void Configure(const Skin& skin);
     void PressOptions();
+    void Rise();
+
+    bool IsRising() const { return rising; }
 
     const QString& SkinId() const { return skinId; }
 
+signals:
+    void risingChanged();
+
 private:
     QString skinId;
+    bool rising = false;
 
     ui::Text labelSkin{this, "labelSkin"};
     ui::Image imgSkin{this, "imgSkin"};

@@ -1,4 +1,4 @@
-// A skin's picture, which bounces into its frame after a delay, with its name and its button.
+// A skin's picture, which bounces into its frame when the screen tells it to, with its name and its button.
 import QtQuick
 import QtQuick.Layouts
 import Rendello
@@ -58,17 +58,11 @@ SkinCard {
                     fillMode: Picture.Cover
                     radius: frame.radius
 
-                    SequentialAnimation {
-                        running: true
-
-                        PauseAnimation { duration: 500 + 500 * card.number }
-                        NumberAnimation {
-                            target: imgSkin
-                            property: "y"
-                            to: 0
-                            duration: card.upright ? 1000 : 1000 / 1.2
-                            easing.type: Easing.OutBounce
-                        }
+                    NumberAnimation on y {
+                        running: card.rising
+                        to: 0
+                        duration: card.upright ? 1000 : 1000 / 1.2
+                        easing.type: Easing.OutBounce
                     }
                 }
             }
