@@ -104,6 +104,7 @@ std::optional<Refusal> Replace(const QByteArray& target, const QByteArray& conte
 }
 
 std::optional<Refusal> Append(const QByteArray& target, const QByteArray& content) {
+    const bool existed = access(target.constData(), F_OK) == 0;
     const int descriptor = open(target.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, kOwnerOnly);
     if (descriptor < 0)
         return Refused("opening");
@@ -118,6 +119,8 @@ std::optional<Refusal> Append(const QByteArray& target, const QByteArray& conten
         (void)ftruncate(descriptor, before.st_size);
     if (close(descriptor) != 0 && !refusal)
         refusal = Refused("closing");
+    if (refusal && !existed)
+        unlink(target.constData());
     return refusal;
 }
 
