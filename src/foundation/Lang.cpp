@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "foundation/UserLocalData.h"
+#include "platform/Services.h"
 
 #include <QLocale>
 
@@ -14,6 +15,15 @@ constexpr int kTipCount = 26;
 constexpr auto kFallbackLanguage = "en";
 constexpr auto kTextsPath = "Languages/lang_";
 constexpr auto kCountriesPath = "Languages/country/country_";
+
+constexpr auto kConnectionErrorKey = "NETWORK_ERROR";
+constexpr auto kCannotSaveKey = "ERROR_CANNOT_SAVE";
+
+/// The connection's error text would send the player looking in the wrong place when it is the embedded server that
+/// cannot write its database.
+bool IsConnectionBlamedWrongly(const QString& key) {
+    return key == kConnectionErrorKey && platform::Services::Exists() && platform::Services::Current().CannotSaveHere();
+}
 
 QString LoadInLanguage(const QString& path, const QString& language) {
     if (const auto content = engine::LoadText(path + language))
@@ -52,7 +62,7 @@ QString Lang::_L(const QString& key, std::initializer_list<LMarker> markers) {
         engine::LogException(std::out_of_range("no interface text has the key " + key.toStdString()));
         return {};
     }
-    QString text = Find(*LanguageDictionary, key);
+    QString text = Find(*LanguageDictionary, IsConnectionBlamedWrongly(key) ? kCannotSaveKey : key);
     for (const LMarker& each : markers)
         text.replace(each.marker, each.text);
     return text;

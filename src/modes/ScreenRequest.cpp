@@ -4,6 +4,7 @@
 #include "foundation/Lang.h"
 #include "foundation/menus/Menu.h"
 #include "foundation/menus/UI_Root.h"
+#include "platform/Services.h"
 
 void ScreenRequest::Send(CswLogEventRequest request, const Reply& onReply) {
     Cancel();
@@ -20,7 +21,9 @@ void ScreenRequest::Send(const QString& eventKey, const Reply& onReply) {
 }
 
 void ShowServerError(const QString& id, Dialogs::Look look) {
-    Dialogs::ShowNotice(id, Lang::_L("ATTENTION"), kInternalServerError, {}, look);
+    const bool cannotSave = platform::Services::Current().CannotSaveHere();
+    Dialogs::ShowNotice(id, Lang::_L("ATTENTION"), cannotSave ? Lang::_L("ERROR_CANNOT_SAVE") : kInternalServerError,
+                        {}, look);
 }
 
 void GoBackAndCloseDialog(const QString& id) {

@@ -37,6 +37,10 @@ public:
     /// Throws std::runtime_error, with one clear line, when the embedded server cannot start.
     explicit Services(const ServicesConfig& config);
 
+    /// Whether the embedded server has just failed to write its database: then it is this computer that cannot save,
+    /// and no connection is to blame.
+    [[nodiscard]] bool CannotSaveHere() const { return settings.serverUrl.isEmpty() && backend.ServerCannotSave(); }
+
     // In the order of construction: later ones use earlier ones.
     const Settings settings;
     const std::function<QString(const QString&)> translate;

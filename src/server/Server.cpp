@@ -39,6 +39,7 @@ constexpr HttpFailure kNoSession{401, "The session token is missing or unknown."
 constexpr HttpFailure kNotFound{404, "There is no such call."};
 constexpr HttpFailure kTooLarge{413, "The body is too large."};
 constexpr HttpFailure kInternalError{500, "The server could not complete the call."};
+constexpr HttpFailure kCannotSave{507, "The server cannot save its data."};
 
 PendingResponse Answer(int status, QJsonObject members) {
     members["status"] = status;
@@ -260,6 +261,9 @@ PendingResponse Server::Prepare(const Request& request) {
         return Answer(failure);
     } catch (const signin::Denial& denial) {
         return Answer(kForbidden, {{"reasonCode", denial.reasonCode}, {"message", denial.message}});
+    } catch (const StorageFailure& error) {
+        qWarning("A call could not be saved: %s", error.what());
+        return Answer(kCannotSave);
     } catch (const std::exception& error) {
         qWarning("A call failed: %s", error.what());
         return Answer(kInternalError);

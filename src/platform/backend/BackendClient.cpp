@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kOk = 200;
 constexpr int kUnauthorized = 401;
+constexpr int kInsufficientStorage = 507;
 
 QJsonObject ToJson(const Identity& identity) {
     constexpr const char* kKindNames[] = {"universal", "social", "apple", "password"};
@@ -77,6 +78,8 @@ void BackendClient::RunScript(const QString& name, const QString& json, OnSucces
 void BackendClient::Post(const QByteArray& path, const QByteArray& body, OnSuccess onSuccess, OnFailure onFailure) {
     auto answer = [this, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure),
                    usedToken = sessionToken](const Transport::Reply& reply) {
+        if (reply.status != Transport::kUnreachable)
+            serverCannotSave = reply.status == kInsufficientStorage;
         if (reply.status == kUnauthorized && usedToken == sessionToken)
             SetSession({});
         if (reply.status == kOk && onSuccess)

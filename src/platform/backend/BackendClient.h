@@ -41,6 +41,8 @@ public:
     [[nodiscard]] bool IsAuthenticated() const { return !sessionToken.isEmpty(); }
     /// Whether every call has been answered.
     [[nodiscard]] bool IsIdle() const { return calls.IsIdle(); }
+    /// Whether the server's last answer was that it cannot save its data. Any other answer ends it.
+    [[nodiscard]] bool ServerCannotSave() const { return serverCannotSave; }
     /// See CallQueue::Flush.
     void Flush() { calls.Flush(); }
 
@@ -66,6 +68,7 @@ private:
     RealTimeChannel channel;
     QByteArray sessionToken;
     bool initialized = false;
+    bool serverCannotSave = false;
     int shutDowns = 0;
 };
 

@@ -29,6 +29,9 @@ PRAGMA temp_store = MEMORY
 PRAGMA cache_size = -32768
 )";
 
+/// The part of an extended result code that names the kind of failure.
+constexpr int kPrimaryCode = 0xff;
+
 [[noreturn]] void Fail(const QString& explanation) {
     throw std::runtime_error("server database: " + explanation.toStdString());
 }
@@ -127,7 +130,19 @@ void Database::Check(int status) const {
 }
 
 void Database::Fail() const {
-    server::Fail(QString::fromUtf8(sqlite3_errmsg(handle)));
+    const QString explanation = QString::fromUtf8(sqlite3_errmsg(handle));
+    switch (sqlite3_errcode(handle) & kPrimaryCode) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        throw StorageFailure("server database: " + explanation.toStdString());
+    default:
+        server::Fail(explanation);
+    }
 }
 
 int Database::Changes() const {

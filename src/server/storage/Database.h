@@ -7,6 +7,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <tuple>
 #include <type_traits>
 #include <unordered_map>
@@ -24,8 +25,14 @@ struct Sql {
     const char* text;
 };
 
+/// The database's files cannot be read or written as they must: a full disk, a folder or file that may not be
+/// written, damage. What the failed transaction did is undone, and the files keep what was committed before it.
+struct StorageFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// A SQLite connection with typed rows and statements that are prepared once. Every failure throws
-/// std::runtime_error.
+/// std::runtime_error, and one of the disk or its files StorageFailure.
 ///
 /// Qt opens the connection; statements then run on SQLite's own handle, because a server runs a dozen of them for each
 /// call and Qt's query layer would cost more than SQLite itself.
