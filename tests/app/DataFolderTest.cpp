@@ -86,7 +86,7 @@ private:
 class DataFolder : public testing::Test {
 protected:
     /// Starts the real game on the folder, and ends it if it is still running after a few seconds.
-    void Start() {
+    void Start(const QStringList& options = {}) {
         QProcess game;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
@@ -94,7 +94,7 @@ protected:
         environment.insert("XDG_RUNTIME_DIR", scratch.path());
         game.setProcessEnvironment(environment);
         game.start(QFileInfo(QFile::symLinkTarget("/proc/self/exe")).path() + "/rendello",
-                   {"--data-dir", data, "--screen", "640x360"});
+                   QStringList{"--data-dir", data, "--screen", "640x360"} + options);
         ASSERT_TRUE(game.waitForStarted());
         isStillRunning = !game.waitForFinished(kSecondsToStart * 1000);
         if (isStillRunning) {
@@ -146,6 +146,20 @@ TEST_F(DataFolder, WithADamagedServerDatabaseIsNamedAndLeftAlone) {
         EXPECT_THAT(Refusal().toStdString(), HasSubstr(file.toStdString() + ", which is left as it was"));
         EXPECT_TRUE(database.IsUntouched());
     }
+}
+
+TEST_F(DataFolder, WithAnotherServerTheEmbeddedServersFilesDoNotMatter) {
+    const QString file = data + "/server/server.sqlite";
+    const Planted database = Plant(file, Junk(20000));
+    // Nothing listens on the discard port of this machine, and the game does not wait for it to start.
+    const QStringList otherServer{"--server", "http://127.0.0.1:9"};
+    Start(otherServer);
+    EXPECT_TRUE(isStillRunning) << "with a damaged database: " << errors.toStdString();
+
+    const ReadOnly lock(data + "/server");
+    Start(otherServer);
+    EXPECT_TRUE(isStillRunning) << "with a folder that cannot be written: " << errors.toStdString();
+    EXPECT_TRUE(database.IsUntouched());
 }
 
 TEST_F(DataFolder, WithDamagedPreferencesStartsOnTheDefaultsAndKeepsTheOldFile) {
