@@ -72,6 +72,14 @@ GALLERY_PAGE(matchmaking) {
     game.Backend().Restore();
     game.Click("closeButton");
     game.Click("btRandom");
+    // Both ways up before the versus, which comes a second after the opponent shows.
+    game.WaitUntil(
+        "the opponent", [&] { return game.Shows("imgOpponent"); }, 60);
+    for (int side = 0; side < 2; ++side) {
+        game.Wait(0.3);
+        gallery.ShootOnce(game, "matchmaking-announced");
+        game.Turn(0);
+    }
     game.WaitFor("imgFlagOpponent");
     game.Wait(1);
     gallery.Shoot(game, "matchmaking-found");

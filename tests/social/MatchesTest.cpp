@@ -1,4 +1,5 @@
 #include "backend/services/HandleMessages.h"
+#include "engine/Clock.h"
 #include "engine/Scenes.h"
 #include "foundation/CGlobals.h"
 #include "foundation/CUser.h"
@@ -197,6 +198,30 @@ TEST_F(Matches, AMatchFoundLateIsNotSpoiltByTheTimeOut) {
         EXPECT_FALSE(game.Shows("closeButton"));
         return engine::ActiveScene() == "table";
     });
+}
+
+TEST_F(Matches, TheOpponentIsSeenThreeSecondsAfterTheAnnouncementAndASecondBeforeTheVersus) {
+    QObject owner;
+    double announced = -1;
+    HandleMessages::OnStartChallenge.Add(&owner, [&](const QString&) { announced = engine::Time(); });
+    OpenLobby();
+    game.Click("btRandom");
+    game.WaitUntil(
+        "the opponent's picture", [&] { return game.Shows("imgOpponent") && game.Item("imgOpponent").opacity() > 0; },
+        60);
+    ASSERT_GE(announced, 0);
+    EXPECT_NEAR(engine::Time() - announced, 3, 0.05);
+    const QString picture = game.Item("imgOpponent").property("source").toString();
+    EXPECT_NE(picture, "Avatar/placeholder");
+    EXPECT_EQ(game.Text("labelOpponent"), "") << "the versus has not come yet";
+
+    game.Wait(0.5);
+    EXPECT_DOUBLE_EQ(game.Item("imgOpponent").opacity(), 1);
+    game.WaitUntil("the versus", [&] { return !game.Text("labelOpponent").isEmpty(); });
+    EXPECT_NEAR(engine::Time() - announced, 4.1, 0.05);
+    game.WaitForScene("table");
+    ASSERT_TRUE(CGlobals::dataOpponent);
+    EXPECT_EQ(picture, "Avatar/" + CGlobals::dataOpponent->avatar);
 }
 
 TEST_F(Matches, ThePrizeIsCollectedOnceAndSurvivesAFailedAttempt) {

@@ -94,6 +94,7 @@ void MatchMakingRandomMenu::ErrorMatchMaking() {
     closeButton.SetActive(true);
     textInfo.SetText(Lang::_L("TEXT_MATCH_ERROR"));
     imgOpponent.SetSprite(Avatars::Placeholder());
+    imgOpponent.SetActive(true);
     animatorAvatarAlpha->SetBool(kPlayAnim, true);
     StopSound();
 }
@@ -118,8 +119,10 @@ void MatchMakingRandomMenu::DelayLoadAvatar() {
     uiRoot->SetAvatarImage(announced.opponent.avatar, false, &imgOpponent);
 }
 
+/// The opponent is seen from here on; the carousel gives way to them a second later, with the VS.
 void MatchMakingRandomMenu::OnLoadAvatar() {
     engine::LogInfo("Challange START!");
+    imgOpponent.SetActive(true);
     Invoke("PlaySoundMatchmaking", kRevealDelay, PlaySoundMatchmaking);
     Invoke("StartAnimVS", kRevealDelay, &MatchMakingRandomMenu::StartAnimVS);
     Invoke("ShowFlagOpponent", kNameDelay, &MatchMakingRandomMenu::ShowFlagOpponent);

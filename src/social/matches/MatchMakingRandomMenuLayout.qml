@@ -96,11 +96,19 @@ MatchMakingRandomMenu {
                         scale: 1 + 0.1 * Math.sin(12 * Math.PI * spin.progress)
                     }
                 }
+                // Shown from code as soon as there is a picture to show: the opponent's, or the placeholder of a failed search.
                 Avatar {
                     id: imgOpponent
                     size: parent.width
-                    opacity: reveal.progress
+                    visible: false
 
+                    NumberAnimation on opacity {
+                        running: imgOpponent.visible
+                        from: 0
+                        to: 1
+                        duration: Theme.motion
+                        easing.type: Easing.OutCubic
+                    }
                     Flag { id: imgFlagOpponent; visible: false }
                 }
                 Name { id: labelOpponent }
