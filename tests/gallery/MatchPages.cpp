@@ -107,6 +107,7 @@ GALLERY_PAGE(friends) {
     gallery.Shoot(game, "friends-requests");
 
     game.Click("FriendsPlayerMenu/btFriends", 1);
+    test::AskFriendship(self, crowd[7].Id());
     game.Type("ifSearch", "Mar");
     game.Click("btSearch", 1);
     gallery.Shoot(game, "friends-search");

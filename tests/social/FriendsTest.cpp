@@ -1,5 +1,7 @@
 #include "engine/Preferences.h"
+#include "engine/Runtime.h"
 #include "engine/Sprite.h"
+#include "engine/Window.h"
 #include "foundation/CUser.h"
 #include "foundation/Lang.h"
 #include "social/chat/ChatMenu.h"
@@ -119,6 +121,13 @@ TEST_F(Friends, ASearchWidensFromFriendsToEveryoneAndEndsBackAtTheFriends) {
     game.Click("Hanna/button", kRequest);
     EXPECT_TRUE(game.IsEnabled("Anna/button"));
     EXPECT_FALSE(game.IsEnabled("Hanna/button"));
+    EXPECT_DOUBLE_EQ(game.Item("Hanna/button").opacity(), 0.5);
+    // A press on the dimmed button reaches neither the button nor the row beneath it.
+    const QQuickItem& dimmed = game.Item("Hanna/button");
+    game.Tap(dimmed.mapToItem(&game.Runtime().MainWindow().Stage(), dimmed.boundingRect().center()));
+    game.Wait(kRequest);
+    EXPECT_FALSE(game.Shows("PopUpStatsOtherPlayer"));
+    EXPECT_EQ(game.Backend().Sent("FRIEND_REQUEST").size(), 2);
 
     game.Click("btSearch", kRequest);
     EXPECT_EQ(Listed(), QStringList{"Annabel"});

@@ -21,17 +21,24 @@ RowFriendUser {
             Label { id: labelDisplayName; Layout.fillWidth: true; bold: true }
             OnlineMark { id: onlineMark }
         }
-        Button {
-            id: button
+        // Takes the presses of the button while it is dimmed, so that they do not open the player's card instead.
+        MouseArea {
+            implicitWidth: button.implicitWidth
+            implicitHeight: button.implicitHeight
 
-            property bool challenges: false
+            Button {
+                id: button
 
-            implicitHeight: Theme.touch
-            horizontalPadding: 12
-            size: Theme.caption
-            color: challenges ? Theme.info : Theme.positive
-            glyph: challenges ? "bolt" : "person_add"
-            onClicked: row.PressButton()
+                property bool challenges: false
+
+                anchors.fill: parent
+                implicitHeight: Theme.touch
+                horizontalPadding: 12
+                size: Theme.caption
+                color: challenges ? Theme.info : Theme.positive
+                glyph: challenges ? "bolt" : "person_add"
+                onClicked: row.PressButton()
+            }
         }
     }
 }
