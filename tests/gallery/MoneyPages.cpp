@@ -57,6 +57,12 @@ GALLERY_PAGE(coins) {
     test::WatchVideo(game);
     game.Wait(1.3);
     gallery.ShootOnce(game, "coins-break");
+    // Both ways up after the last step, while the remainder still shows in the piggy bank.
+    game.Wait(1.1);
+    for (int side = 0; side < 2; ++side) {
+        gallery.ShootOnce(game, "coins-broken");
+        game.Turn(0.3);
+    }
 }
 
 GALLERY_PAGE(remove_ads) {

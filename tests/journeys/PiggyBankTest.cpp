@@ -1,3 +1,4 @@
+#include "engine/Clock.h"
 #include "engine/Scenes.h"
 #include "engine/ui/ClipPlayer.h"
 #include "monetisation/adverts/HandleAds.h"
@@ -46,8 +47,13 @@ TEST(PiggyBank, AWatchedVideoMovesEveryCoinOnce) {
 
         game.Click("btPurchasePiggy", 0.1);
         EXPECT_FALSE(game.Shows("PopUpPiggy")) << "a break is running";
-        game.Wait(1.9);
-        EXPECT_EQ(game.Text("CoinsBar/textPiggyCoins"), "5") << "ten steps of a tenth leave the remainder";
+        // Ten steps of a tenth leave the remainder on show until the flying coins are cleared away.
+        const auto piggyReads = [&](const QString& text) {
+            game.WaitUntil("the piggy bank at " + text, [&] { return game.Text("CoinsBar/textPiggyCoins") == text; });
+            return engine::Time();
+        };
+        const double lastStep = piggyReads("5");
+        EXPECT_NEAR(piggyReads("0") - lastStep, 1.1, 0.05);
 
         game.Wait(kBreakSeconds);
         ExpectBalance(game, {1255, 0});

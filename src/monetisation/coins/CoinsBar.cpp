@@ -24,6 +24,7 @@ constexpr double kVideoErrorDelay = 0.4;
 constexpr double kRainDelay = 0.5;
 constexpr double kTransferDelay = 3;
 /// From the end of the rain.
+constexpr auto kClearUp = "DestroyCoins";
 constexpr double kClearUpDelay = 1;
 
 /// The transfer belongs to no scene: whichever is there when the reply comes refreshes the account.
@@ -81,7 +82,10 @@ void CoinsBar::SetTextPiggy(int piggy) {
 }
 
 void CoinsBar::InvokeUpdateCoins() {
-    SetTextCoinsAndPiggy(CUser::COINS, CUser::PIGGY_BANK);
+    SetTextCoins(CUser::COINS);
+    // Until the coins of a break are cleared away, the piggy keeps showing what the rain left in it.
+    if (!IsInvoking(kClearUp))
+        SetTextPiggy(CUser::PIGGY_BANK);
 }
 
 void CoinsBar::DisableUpdateCoins() {
@@ -193,16 +197,21 @@ void CoinsBar::StartUpdateCoinAnim() {
     UpdateAllTextCoins();
 }
 
+/// The steps move a tenth each, so a remainder is left in the piggy bank. It is credited now, but stays on show until
+/// the clear-up.
 void CoinsBar::CheckCoinsAfterAnim() {
+    const int remainder = std::max(CUser::PIGGY_BANK, 0);
     CUser::SetPiggyBank(0);
     CUser::SetCoins(std::max(CUser::COINS, NEW_COINS_VALUE));
+    Invoke(kClearUp, kClearUpDelay, &CoinsBar::DestroyCoins);
+    SetTextPiggy(remainder);
     UpdateAllTextCoins();
-    Invoke("DestroyCoins", kClearUpDelay, &CoinsBar::DestroyCoins);
 }
 
 void CoinsBar::DestroyCoins() {
     containerAnimCoins.DestroyChildren();
     imgPiggy.Set("broken", false);
+    InvokeUpdateCoins();
 }
 
 void CoinsBar::ThrowCoinIntoPiggy(const QQuickItem& from) {
