@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSGRendererInterface>
 #include <QScreen>
 #include <QSysInfo>
 
@@ -38,7 +39,6 @@ QString KernelFact(const QString& path, const QString& linePattern, const QStrin
 
 Device Device::Detect() {
     const QString graphicsCard = "/sys/class/drm/card0/device/";
-    const bool software = QQuickWindow::graphicsApi() == QSGRendererInterface::Software;
     const QScreen* monitor = QGuiApplication::primaryScreen();
     return {
         .uniqueId = InstallationId(engine::DataPath("device-id")),
@@ -49,11 +49,23 @@ Device Device::Detect() {
         .processor = KernelFact("/proc/cpuinfo", "model name\\s*:", QSysInfo::currentCpuArchitecture()),
         .graphicsName = KernelFact(graphicsCard + "uevent", "DRIVER="),
         .graphicsVendor = KernelFact(graphicsCard + "vendor", ""),
-        .graphicsVersion = software ? "Software" : "OpenGL",
         .graphicsMemoryMegabytes =
             static_cast<int>(KernelFact(graphicsCard + "mem_info_vram_total", "").toLongLong() / kMegabyte),
         .dotsPerInch = monitor ? monitor->physicalDotsPerInch() : 0,
     };
+}
+
+QString Device::GraphicsVersion(const QQuickWindow& window) {
+    switch (window.rendererInterface()->graphicsApi()) {
+    case QSGRendererInterface::Software:
+        return "software";
+    case QSGRendererInterface::OpenGL:
+        return "OpenGL";
+    case QSGRendererInterface::Vulkan:
+        return "Vulkan";
+    default:
+        return "Unknown";
+    }
 }
 
 } // namespace platform

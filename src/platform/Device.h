@@ -3,11 +3,17 @@
 
 #include <QString>
 
+class QQuickWindow;
+
 namespace platform {
 
 struct Device {
     /// Asks the system, and makes the installation's id on first use.
     static Device Detect();
+
+    /// What draws `window`: "software", or the graphics interface that the scene graph runs on, such as "OpenGL".
+    /// Only the window knows: the software renderer is chosen as the first window starts.
+    static QString GraphicsVersion(const QQuickWindow& window);
 
     /// The id when none could be stored: signing in with one that is lost at exit would lose the account with it.
     static constexpr auto kUnsupportedId = "n/a";
@@ -21,7 +27,6 @@ struct Device {
     QString processor;
     QString graphicsName;
     QString graphicsVendor;
-    QString graphicsVersion;
     int graphicsMemoryMegabytes = 0; ///< 0 when the driver does not tell.
     double dotsPerInch = 0;          ///< 0 when there is no monitor.
 };

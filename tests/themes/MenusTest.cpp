@@ -191,6 +191,8 @@ TEST_F(Menus, AMailNeedsConsentAndTextSurvivesALostConnectionAndArrivesOnce) {
     ASSERT_EQ(server.Outbox().size(), 1);
     EXPECT_EQ(server.Outbox()[0].sender, "ann@example.org");
     EXPECT_TRUE(server.Outbox()[0].body.contains("The queen is missing"));
+    // The tests draw with the software renderer, as a machine without a graphics processor does.
+    EXPECT_TRUE(server.Outbox()[0].body.contains("\nGRAPHICS DEVICE VERSION: software\n"));
 
     game.Back();
     game.Click("containerContactUs");

@@ -4,6 +4,8 @@
 #include "backend/services/OnlineServices.h"
 #include "backend/services/ServiceRequest.h"
 #include "engine/Preferences.h"
+#include "engine/Runtime.h"
+#include "engine/Window.h"
 #include "foundation/CUser.h"
 #include "foundation/Lang.h"
 #include "platform/Services.h"
@@ -28,7 +30,7 @@ QString DeviceBlock() {
         {"DEVICE TYPE", device.type},
         {"GRAPHICS DEVICE NAME", device.graphicsName},
         {"GRAPHICS DEVICE VENDOR", device.graphicsVendor},
-        {"GRAPHICS DEVICE VERSION", device.graphicsVersion},
+        {"GRAPHICS DEVICE VERSION", platform::Device::GraphicsVersion(engine::Runtime::Current().MainWindow())},
         {"GRAPHICS MEMORY SIZE", QString::number(device.graphicsMemoryMegabytes)},
         {"PROCESSOR TYPE", device.processor},
     };
