@@ -32,6 +32,9 @@ void View::Awake() {
         if (!hasFocus)
             tracker.Cancel();
     });
+    // As on a phone, turning the screen takes the finger off it: what it held is let go of, and its later moves and
+    // its release belong to no touch.
+    engine::Screen::Current().OnTurned.Add(this, [this] { tracker.Cancel(); });
     connect(&engine::Screen::Current(), &engine::Screen::resized, this, &View::FillScreen);
     FillScreen();
 }
