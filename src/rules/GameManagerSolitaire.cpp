@@ -300,6 +300,9 @@ void GameManagerSolitaire::StartFinalAnimation() {
 
 void GameManagerSolitaire::OpenPopUpEndGame() {
     layoutTable->HoldOrientation(false);
+    // A turn of the screen during the celebration comes now. The rings take the new shape before the result covers
+    // them, so that none of the old ones shows around it.
+    layoutTable->FollowTurnNow();
     uiRoot->ShowResult(Result());
     Invoke("DeferredStopAnimation", 0.5, [] { HandleFinalAnimation::startRotating = false; });
 }

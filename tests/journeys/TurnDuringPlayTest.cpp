@@ -1,4 +1,5 @@
-// Turning the screen (Ctrl+R) while the table is busy.
+// Turning the screen (Ctrl+R) while the table is busy: in the middle of a drag, and during the celebration of a win.
+#include "engine/Screen.h"
 #include "support/SignedInGame.h"
 #include "support/TablePlayer.h"
 #include "table/cards/CCard.h"
@@ -48,6 +49,23 @@ TEST_F(TurnDuringPlay, EndsADragAndSendsTheCardsHomeThoughTheHandGoesOnToALegalP
 
     player.DragCard("cuori9", "stack2");
     EXPECT_EQ(PlaceOf("cuori9"), "stack2");
+}
+
+TEST_F(TurnDuringPlay, DuringTheCelebrationFormsTheRingsForTheNewShapeBeforeTheResultOpens) {
+    constexpr double kRingsFormed = 1.8;
+    player.Open({.deal = test::kQuickDeal});
+    player.Win();
+    game.Wait(kRingsFormed);
+    // The screen is held upright until the result opens.
+    game.Turn(0.1);
+    ASSERT_FALSE(engine::Screen::Current().IsLandscape());
+
+    game.WaitUntil("the result", [&] { return game.Shows("popUpEndGameSingle"); });
+    ASSERT_TRUE(engine::Screen::Current().IsLandscape());
+    // The hearts make the outer ring, which in landscape lies around the point 0.3 above the middle.
+    const QVector3D centre(0, 0.3f, 0);
+    for (const CCard* card : *Table().GetListSeed("cuori"))
+        EXPECT_NEAR(card->Position().distanceToPoint(centre), 3.7f, 0.01f) << card->cardName.toStdString();
 }
 
 } // namespace

@@ -83,12 +83,15 @@ void HandleFinalAnimation::FormRings(float duration) {
     }
 }
 
-/// Laying the table out again has taken the foundations home, and the rings with them.
+/// Laying the table out again has taken the foundations home, and the rings with them. The rings come back at once:
+/// the next frame must not show them around the foundations.
 void HandleFinalAnimation::FollowRotation(CSetLayout::ORIENTATION orientation) {
     currentOrientation = orientation;
     for (const Seed* foundation : gameManager.layoutTable->transformSeeds)
         foundation->placeholder->SetPosition(foundation->Position());
     FormRings(0);
+    for (CCard* card : std::as_const(gameManager.layoutTable->cardsList))
+        card->Settle();
 }
 
 void HandleFinalAnimation::Update() {

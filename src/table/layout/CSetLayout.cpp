@@ -93,6 +93,14 @@ void CSetLayout::CheckChangeOrientation() {
     OnStartDeviceRotation(currentLayoutOrientation);
 }
 
+void CSetLayout::FollowTurnNow() {
+    CheckOrientation();
+    if (IsInvoking("CheckAspectRatio")) {
+        CancelInvoke("CheckAspectRatio");
+        CheckAspectRatio();
+    }
+}
+
 /// The screen may have turned back meanwhile; the table follows the shape that it has now.
 void CSetLayout::CheckAspectRatio() {
     currentLayoutOrientation = ScreenOrientation();

@@ -41,6 +41,8 @@ public:
     void ForceOrientation(const QString& orientationName);
     /// Starts a rotation if the screen has turned.
     void CheckOrientation();
+    /// Lays the table out at once for a screen that has turned, without the wait for the turn to finish.
+    void FollowTurnNow();
     void DeferredUpdateTableOrientation() { UpdateTableOrientation(); }
     void CustomDestroy();
 
