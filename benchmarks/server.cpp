@@ -1,6 +1,7 @@
 // The stand-alone server under load on loopback: 100,000 stored accounts, all of them ranked, and 1,000 connected
 // players who send a mix of scripts, first at a steady rate and then as fast as the server answers.
 
+#include "languages/Languages.h"
 #include "support/HttpConnection.h"
 #include "support/ServerProcess.h"
 
@@ -40,11 +41,11 @@ QString Device(int number) {
 void Populate(const QString& dataDirectory) {
     server::Server host({.dataDirectory = dataDirectory, .seed = 1});
     const test::ServerDoor door = std::bind_front(&server::Server::Handle, &host);
-    const QStringList languages{"en", "it", "fr", "de", "es", "pt"};
     QRandomGenerator random(1);
     std::vector<ServerPlayer> connected;
     for (int number = 0; number < kAccounts; ++number) {
-        const ServerPlayer player(door, Device(number), {{"lang", languages[number % languages.size()]}});
+        const ServerPlayer player(door, Device(number),
+                                  {{"lang", languages::kCodes.at(number % languages::kCodes.size())}});
         player.WinSingle(random.bounded(500, 20'000), number % 4 == 0 ? "3" : "1");
         if (number >= kConnectedPlayers)
             continue;

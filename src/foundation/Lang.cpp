@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "foundation/UserLocalData.h"
+#include "languages/Languages.h"
 #include "platform/Services.h"
 
 #include <QLocale>
@@ -12,7 +13,7 @@
 namespace {
 
 constexpr int kTipCount = 26;
-constexpr auto kFallbackLanguage = "en";
+constexpr auto kFallbackLanguage = languages::kFallback.code;
 constexpr auto kTextsPath = "Languages/lang_";
 constexpr auto kCountriesPath = "Languages/country/country_";
 
@@ -79,9 +80,8 @@ QString Lang::_Tip(const QString& key) {
 }
 
 QString Lang::SystemLanguage() {
-    static const QStringList translated{"it", "fr", "de", "es", "pt"};
     const QString code = QLocale::languageToCode(QLocale().language());
-    return translated.contains(code) ? code : kFallbackLanguage;
+    return std::ranges::find(languages::kCodes, code) != languages::kCodes.end() ? code : kFallbackLanguage;
 }
 
 Lang::Table Lang::ParseTable(const QString& fileContent) {

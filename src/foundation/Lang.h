@@ -20,7 +20,7 @@ class Lang {
 public:
     using Table = QHash<QString, QString>;
 
-    /// "en", "it", "fr", "de", "es" or "pt".
+    /// The code of one of the six languages.
     static inline QString LanguagePrefix = "en";
 
     /// Takes the stored language, or on a first start the system's, and loads its tables and a new tip.

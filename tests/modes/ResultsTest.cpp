@@ -3,6 +3,7 @@
 #include "foundation/Lang.h"
 #include "foundation/menus/Dialogs.h"
 #include "foundation/records/DataPopUpEndGame.h"
+#include "languages/Languages.h"
 #include "monetisation/adverts/HandleAds.h"
 #include "rules/UI_RootTableMenu.h"
 #include "support/BackendTap.h"
@@ -113,7 +114,7 @@ TEST_F(Results, AMatchCountsItsBonusAndPaysNothing) {
 }
 
 TEST(ResultTexts, FitWhatTheVegasScreensDoWithThem) {
-    for (const QString language : {"en", "it", "fr", "de", "es", "pt"}) {
+    for (const QString language : languages::kCodes) {
         const Lang::Table texts = Lang::LoadTexts(language);
         EXPECT_TRUE(texts["COINS_GAIN"].startsWith("[%coins] ")) << language.toStdString();
         EXPECT_EQ(texts["VEGAS_TEXT_GAIN"].count("</color>"), 1) << language.toStdString();

@@ -1,4 +1,5 @@
 #include "engine/Resources.h"
+#include "languages/Languages.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ TEST(Countries, EachHasAFlagAndInEveryLanguageANameAndOneContinent) {
     for (const QString& code : codes)
         EXPECT_FALSE(QImage(engine::FindResource("Flags/" + code, {"png"})).isNull()) << code.toStdString();
 
-    for (const char* language : {"en", "it", "fr", "de", "es", "pt"}) {
+    for (const char* language : languages::kCodes) {
         SCOPED_TRACE(language);
         EXPECT_EQ(SortedCodes(engine::LoadText(QString("Languages/country/country_") + language).value()), codes);
         QString listed = "eu\n";

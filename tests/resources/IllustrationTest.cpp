@@ -1,12 +1,11 @@
 #include "engine/Resources.h"
+#include "languages/Languages.h"
 #include "support/Driver.h"
 
 #include <QHash>
 #include <gtest/gtest.h>
 
 namespace {
-
-const QStringList kLanguages{"EN", "IT", "FR", "DE", "ES", "PT"};
 
 TEST(Illustrations, EveryTipHasSixLanguagesAndAPicture) {
     const test::Driver driver;
@@ -15,8 +14,8 @@ TEST(Illustrations, EveryTipHasSixLanguagesAndAPicture) {
         QHash<QString, QString> tip;
         for (const QString& line : engine::LoadText(QString("Tips/tip%1").arg(number)).value().split('\n'))
             tip.insert(line.section('|', 0, 0), line.section('|', 1));
-        for (const QString& language : kLanguages)
-            EXPECT_FALSE(tip["TIP_" + language].isEmpty()) << qPrintable(language);
+        for (const QString language : languages::kCodes)
+            EXPECT_FALSE(tip["TIP_" + language.toUpper()].isEmpty()) << qPrintable(language);
         EXPECT_FALSE(engine::LoadSprite("Tips/image/" + tip["URL_IMAGE"]).Size().isEmpty());
     }
 }

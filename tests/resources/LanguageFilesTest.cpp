@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 #include "foundation/Lang.h"
+#include "languages/Languages.h"
 #include "support/Driver.h"
 
 #include <QDirIterator>
@@ -9,8 +10,6 @@
 using testing::IsEmpty;
 
 namespace {
-
-const QStringList kLanguages{"en", "it", "fr", "de", "es", "pt"};
 
 /// The different first captures of `pattern` in `text`, sorted.
 QStringList Captures(const QString& text, const QString& pattern) {
@@ -34,7 +33,7 @@ QStringList Without(QStringList keys, const Lang::Table& table) {
 } // namespace
 
 TEST(LanguageFiles, EveryLineIsOneNewKeyWithOneText) {
-    for (const QString& language : kLanguages) {
+    for (const QString language : languages::kCodes) {
         QSet<QString> seen;
         for (const QString& line :
              engine::LoadText("Languages/lang_" + language).value().split('\n', Qt::SkipEmptyParts)) {
@@ -49,7 +48,7 @@ TEST(LanguageFiles, EveryLineIsOneNewKeyWithOneText) {
 
 TEST(LanguageFiles, AllHaveTheSameKeysAndMarkers) {
     const Lang::Table english = Lang::LoadTexts("en");
-    for (const QString& language : kLanguages) {
+    for (const QString language : languages::kCodes) {
         SCOPED_TRACE(language.toStdString());
         const Lang::Table table = Lang::LoadTexts(language);
         EXPECT_THAT(Without(english.keys(), table), IsEmpty()) << "missing";

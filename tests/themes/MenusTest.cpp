@@ -3,6 +3,7 @@
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "foundation/CUser.h"
+#include "languages/Languages.h"
 #include "platform/Services.h"
 #include "support/ServerProbe.h"
 #include "support/Shopping.h"
@@ -112,6 +113,23 @@ TEST_F(Menus, ASwitchPressedAsItAppearsDoesNotFlip) {
     EXPECT_NE(engine::Prefs().GetString("sounds"), "false");
 }
 
+TEST_F(Menus, TheLanguageChoiceOffersTheSixInItsOwnOrderEachWithItsNameAndFlag) {
+    for (const char* step : {"btOptions", "buttonLanguage"})
+        game.Click(step);
+    QList<QQuickItem*> buttons = game.FindAll("ButtonLang");
+    std::ranges::sort(buttons, {}, [](const QQuickItem* button) { return std::pair(button->y(), button->x()); });
+    QStringList shown;
+    for (const QQuickItem* button : std::as_const(buttons)) {
+        const QString name = button->objectName();
+        shown << QString("%1 %2 %3")
+                     .arg(name, game.Text(name + "/MenuRow"),
+                          game.Item(name + "/MenuRow").property("picture").toString());
+    }
+    EXPECT_EQ(shown, QStringList({"button_en English Flags/gb", "button_es Español Flags/es",
+                                  "button_fr Français Flags/fr", "button_pt Português Flags/br",
+                                  "button_it Italiano Flags/it", "button_de Deutsch Flags/de"}));
+}
+
 TEST_F(Menus, AChangeOfLanguageRelabelsTheScreens) {
     for (const char* step : {"btOptions", "buttonLanguage", "button_de", "btSave"})
         game.Click(step);
@@ -162,7 +180,7 @@ TEST_F(Menus, TheHelpMenuReportsItsEntriesAndLeadsToTheQuestions) {
 TEST_F(Menus, EveryQuestionIsAnsweredInEveryLanguage) {
     const auto rows = game.Root().faqMenu->findChildren<FaqRow*>();
     ASSERT_FALSE(rows.isEmpty());
-    for (const QString language : {"en", "es", "fr", "pt", "it", "de"}) {
+    for (const QString language : languages::kCodes) {
         const auto file = QJsonDocument::fromJson(engine::LoadText("Languages/faq/faq_" + language)->toUtf8());
         for (const FaqRow* row : rows)
             for (const char* part : {"question", "answer"})

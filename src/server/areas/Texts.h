@@ -1,5 +1,7 @@
 #pragma once
 
+#include "languages/Languages.h"
+
 #include <QString>
 
 #include <array>
@@ -7,7 +9,7 @@
 /// Everything that the server itself says to players, in the game's six languages.
 namespace server::texts {
 
-inline constexpr std::array kLanguages{"en", "it", "fr", "de", "es", "pt"};
+inline constexpr const auto& kLanguages = languages::kCodes;
 
 /// `code` in lower case when it is one of kLanguages, otherwise "en".
 QString KnownLanguage(const QString& code);

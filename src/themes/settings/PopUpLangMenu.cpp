@@ -1,6 +1,7 @@
 #include "themes/settings/PopUpLangMenu.h"
 
 #include "foundation/Lang.h"
+#include "languages/Languages.h"
 
 namespace {
 
@@ -9,10 +10,24 @@ constexpr auto kCloseCall = "PressBtClose";
 
 } // namespace
 
+const languages::Language& ButtonLang::LanguageOf(const QString& lang) {
+    const auto found = std::ranges::find_if(languages::kAll, [&](const auto& each) { return lang == each.code; });
+    return found == languages::kAll.end() ? languages::kFallback : *found;
+}
+
 QString ButtonLang::NameOf(const QString& lang) {
-    static const QHash<QString, QString> keys{
-        {"es", "SPANISH"}, {"fr", "FRENCH"}, {"pt", "PORTUGUESE"}, {"it", "ITALIAN"}, {"de", "GERMAN"}};
-    return Lang::_L(keys.value(lang, "ENGLISH"));
+    return Lang::_L(LanguageOf(lang).nameKey);
+}
+
+QString ButtonLang::Flag() const {
+    return LanguageOf(lang).flag;
+}
+
+QStringList PopUpLangMenu::Languages() {
+    QStringList codes;
+    for (const languages::Language& language : languages::kInChoiceOrder)
+        codes.append(language.code);
+    return codes;
 }
 
 void ButtonLang::Awake() {

@@ -21,18 +21,18 @@ PopUpLangMenu {
             columns: dialog.landscape ? 2 : 1
 
             Repeater {
-                model: [["en", "gb"], ["es", "es"], ["fr", "fr"], ["pt", "br"], ["it", "it"], ["de", "de"]]
+                model: popUp.languages
 
                 ButtonLang {
                     id: language
                     objectName: "button_" + lang
-                    lang: modelData[0]
+                    lang: modelData
                     height: 52
 
                     MenuRow {
                         anchors.fill: parent
                         text: language.name
-                        picture: "Flags/" + modelData[1]
+                        picture: "Flags/" + language.flag
                         trailingGlyph: language.chosen ? "check_circle" : ""
                         color: language.chosen ? Theme.tab : language.Ground.well
                         elevation: 0
