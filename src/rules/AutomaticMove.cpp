@@ -20,9 +20,8 @@ void AutomaticMove::CheckPossibleMoves(const CCard& card) {
 int AutomaticMove::CheckPositionOnStack(const CCard& card) const {
     const QList<StackCards*>& piles = gameManager.layoutTable->stacksList;
     int best = -1;
-    for (int index = 0; index < piles.size(); ++index) {
-        const bool isFuller = best < 0 || piles[index]->stackCards.size() > piles[best]->stackCards.size();
-        if (isFuller && gameManager.CheckReleaseCardsOnStack(index, &card))
+    for (const int index : gameManager.PilesTaking(&card)) {
+        if (best < 0 || piles[index]->stackCards.size() > piles[best]->stackCards.size())
             best = index;
     }
     return best;

@@ -86,6 +86,15 @@ bool GameManagerSolitaire::CheckReleaseCardsOnStack(int indexStack, const CCard*
     return pile.stackCards.isEmpty() && card->value == deals::kKing;
 }
 
+QList<int> GameManagerSolitaire::PilesTaking(const CCard* card) const {
+    QList<int> piles;
+    for (int pile = 0; pile < deals::kPileCount; ++pile) {
+        if (CheckReleaseCardsOnStack(pile, card))
+            piles.append(pile);
+    }
+    return piles;
+}
+
 void GameManagerSolitaire::ReleaseCardsSelected(const QString& target) {
     const auto indexNavStack = Navigation::StackIndex(target);
     if (CheckReleaseCardOnSeed(target))

@@ -104,6 +104,8 @@ public:
     bool CheckReleaseCardOnSeed(const QString& suit) const;
     /// Whether that pile takes the card; null stands for the first carried card.
     bool CheckReleaseCardsOnStack(int indexStack, const CCard* card = nullptr) const;
+    /// The tableau piles that would take the card, from left to right.
+    QList<int> PilesTaking(const CCard* card) const;
 
     /// Drops the carried cards on that place if the rules allow it, and otherwise sends them back.
     void ReleaseCardsSelected(const QString& target);

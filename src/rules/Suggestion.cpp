@@ -59,8 +59,8 @@ void Suggestion::AddMovesFromWaste(Hints& hints) const {
 void Suggestion::AddMovesBetweenPiles(Hints& hints) const {
     for (const StackCards* pile : std::as_const(gameManager.layoutTable->stacksList)) {
         for (CardList run = pile->stackOpenCards; !run.isEmpty(); run.removeFirst()) {
-            const bool isKingAtHome = run.first()->value == deals::kKing && pile->FaceDownCount() == 0;
-            if (!isKingAtHome)
+            const bool isWholePileFromKing = run.size() == pile->stackCards.size() && pile->HasKingAtBottom();
+            if (!isWholePileFromKing)
                 AddMovesToPiles(hints, run);
         }
     }
@@ -80,10 +80,8 @@ void Suggestion::AddMovesFromFoundations(Hints& hints) const {
 }
 
 void Suggestion::AddMovesToPiles(Hints& hints, const CardList& run) const {
-    for (int pile = 0; pile < deals::kPileCount; ++pile) {
-        if (gameManager.CheckReleaseCardsOnStack(pile, run.first()))
-            hints.emplace_back(run, Navigation::kStacks.at(pile));
-    }
+    for (const int pile : gameManager.PilesTaking(run.first()))
+        hints.emplace_back(run, Navigation::kStacks.at(pile));
 }
 
 void Suggestion::ShowSuggestion() {

@@ -1,6 +1,5 @@
 #include "rules/powerups/HandleCheckEndedMatch.h"
 
-#include "deals/Deal.h"
 #include "foundation/CGlobals.h"
 #include "foundation/CUser.h"
 #include "rules/GameManagerSolitaire.h"
@@ -16,8 +15,7 @@ namespace {
 constexpr qsizetype kDrawThree = 3;
 
 bool IsRoomForKing(const StackCards* pile) {
-    return pile->stackCards.isEmpty() ||
-           (pile->FaceDownCount() == 0 && pile->stackCards.first()->value == deals::kKing);
+    return pile->stackCards.isEmpty() || pile->HasKingAtBottom();
 }
 
 /// Whether `fromStack` could be put on `fromSeed`.
@@ -58,11 +56,7 @@ bool HandleCheckEndedMatch::CanPlayAny(const CardList& cards) const {
 }
 
 bool HandleCheckEndedMatch::CheckCanMoveSomeCardToStack(const CCard* card) const {
-    for (int pile = 0; pile < deals::kPileCount; ++pile) {
-        if (gameManager.CheckReleaseCardsOnStack(pile, card))
-            return true;
-    }
-    return false;
+    return !gameManager.PilesTaking(card).isEmpty();
 }
 
 bool HandleCheckEndedMatch::CheckMovementBetweenStack() const {

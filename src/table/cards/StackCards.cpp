@@ -59,6 +59,10 @@ void StackCards::EndAnimation() {
     OnEndAnimationGiveCards();
 }
 
+bool StackCards::HasKingAtBottom() const {
+    return !stackCards.isEmpty() && FaceDownCount() == 0 && stackCards.first()->value == deals::kKing;
+}
+
 int StackCards::GetStackCardsOpen() const {
     return int(std::ranges::count_if(stackCards, &CCard::CardIsOpen));
 }

@@ -28,6 +28,8 @@ public:
     int GetIndexCard_StackOpenCards(const QString& name) const;
 
     int FaceDownCount() const { return int(stackCards.size() - stackOpenCards.size()); }
+    /// All its cards are face up and the lowest is a King: moving them on only trades one empty pile for another.
+    bool HasKingAtBottom() const;
     /// Null when no card is face up.
     CCard* TopOpenCard() const { return stackOpenCards.value(stackOpenCards.size() - 1); }
     /// Where in the world the card at that index of stackCards lies, or would lie if face-up cards were added up to it.
