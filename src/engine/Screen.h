@@ -48,6 +48,8 @@ public:
     Orientation ShownOrientation() const { return locked.value_or(device); }
 
     void LockOrientation(Orientation orientation);
+    /// Keeps the screen the way it is shown now, also where a lock already holds it against the device.
+    void LockShownOrientation() { LockOrientation(ShownOrientation()); }
     void RotateAutomatically();
     bool IsOrientationLocked() const { return locked.has_value(); }
 

@@ -1,3 +1,4 @@
+#include "table/effects/StarAnimation.h"
 #include "engine/Screen.h"
 #include "engine/ui/Element.h"
 #include "support/Driver.h"
@@ -23,6 +24,18 @@ TEST(StarAnimation, SlidesInAfterItsDelayAndShiftsOnlyOnWideScreensHoweverOftenT
         driver.Turn();
         EXPECT_EQ(PlaceOfStar(driver), expected) << engine::Screen::Current().IsLandscape();
     }
+}
+
+// The player's own lock may hold the screen upright while the device lies on its side.
+TEST(StarAnimation, PinsTheScreenTheWayItIsShown) {
+    test::Driver driver({.screen = {450, 800}});
+    engine::Screen& screen = engine::Screen::Current();
+    screen.LockOrientation(engine::Orientation::Portrait);
+    driver.Turn();
+    ui::Instantiate("StarFixture");
+    driver.Step();
+    engine::Find<StarAnimation>()->HandleRotation();
+    EXPECT_FALSE(screen.IsLandscape());
 }
 
 } // namespace

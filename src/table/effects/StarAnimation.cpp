@@ -44,6 +44,5 @@ double StarAnimation::EaseAnimations(double from, double to) const {
 }
 
 void StarAnimation::HandleRotation() {
-    engine::Screen& screen = engine::Screen::Current();
-    screen.LockOrientation(screen.DeviceOrientation());
+    engine::Screen::Current().LockShownOrientation();
 }

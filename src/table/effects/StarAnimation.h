@@ -18,7 +18,7 @@ class StarAnimation : public ui::Element {
     Q_PROPERTY(double fixPosY MEMBER FixPosY)
 
 public:
-    /// Pins the screen the way the device is held.
+    /// Pins the screen the way it is shown.
     Q_INVOKABLE void HandleRotation();
 
 protected:

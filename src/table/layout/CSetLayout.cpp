@@ -127,7 +127,7 @@ void CSetLayout::ChangeOrientation(ORIENTATION orientation) {
 void CSetLayout::LockOrientation(bool lock) {
     canRotate = !lock;
     engine::Screen& screen = engine::Screen::Current();
-    lock ? screen.LockOrientation(screen.ShownOrientation()) : screen.RotateAutomatically();
+    lock ? screen.LockShownOrientation() : screen.RotateAutomatically();
 }
 
 void CSetLayout::HoldOrientation(bool hold) {

@@ -62,7 +62,7 @@ engine::Routine SelectScreenTheme::RiseOnceSeen() {
 void SelectScreenTheme::HandleRotation() {
     auto& screen = engine::Screen::Current();
     ownsRotationLock = !screen.IsOrientationLocked();
-    screen.LockOrientation(screen.ShownOrientation());
+    screen.LockShownOrientation();
 }
 
 void SelectScreenTheme::CorrectionUI() {
