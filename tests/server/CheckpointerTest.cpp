@@ -1,13 +1,20 @@
 #include "server/storage/Checkpointer.h"
 #include "server/storage/Database.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <mutex>
 
 namespace test {
 namespace {
@@ -41,6 +48,92 @@ TEST(Checkpointer, LeavesTheServersLocksOnTheDatabaseWhenItStops) {
     ASSERT_TRUE(OthersSeeAReader(file));
     { const server::Checkpointer checkpointer(file, db.Writing()); }
     EXPECT_TRUE(OthersSeeAReader(file));
+}
+
+/// Makes every write of this process past `bytes` into any file fail, as on a full disk, while it lives. The kernel
+/// then reports the error to the writer instead of ending the process, since SIGXFSZ is ignored.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes) : previousHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit limit = previous;
+        limit.rlim_cur = rlim_t(bytes);
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            throw std::runtime_error("cannot limit the size of files");
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    Q_DISABLE_COPY_MOVE(FileSizeLimit)
+
+private:
+    rlimit previous{};
+    const sighandler_t previousHandler;
+};
+
+/// What is logged on any thread while it lives.
+class Log {
+public:
+    Log() { previous = qInstallMessageHandler(Keep); }
+    ~Log() { qInstallMessageHandler(previous); }
+    Q_DISABLE_COPY_MOVE(Log)
+
+    QStringList Lines() const {
+        const std::scoped_lock lock(mutex);
+        return lines;
+    }
+
+private:
+    static void Keep(QtMsgType, const QMessageLogContext&, const QString& line) {
+        const std::scoped_lock lock(mutex);
+        lines << line;
+    }
+
+    static inline std::mutex mutex;
+    static inline QStringList lines;
+    QtMessageHandler previous = nullptr;
+};
+
+bool Eventually(const std::function<bool()>& condition) {
+    for (const QDeadlineTimer deadline(10'000); !condition(); QThread::msleep(20)) {
+        if (deadline.hasExpired())
+            return false;
+    }
+    return true;
+}
+
+qint64 SizeOf(const QString& file) {
+    return QFileInfo(file).size();
+}
+
+TEST(Checkpointer, CopiesTheLogInTheBackgroundAgainOnceTheDiskTakesWrites) {
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("server.sqlite");
+    server::Database db(file);
+    // So that only the checkpointer copies the log into the database.
+    db.RunScript("PRAGMA wal_autocheckpoint = 0\n\nCREATE TABLE filler (text TEXT)");
+    const server::Checkpointer checkpointer(file, db.Writing());
+    const Log log;
+
+    // A reader holds back what is written next until the file-size limit is in place.
+    server::Database reader(file);
+    reader.RunScript("BEGIN");
+    reader.Value<int>("SELECT count(*) FROM filler");
+    db.Transaction([&] {
+        for (int row = 0; row < 1000; ++row)
+            db.Run("INSERT INTO filler VALUES (?)", QString(1000, 'x'));
+    });
+    const qint64 before = SizeOf(file);
+    {
+        const FileSizeLimit limit(before);
+        reader.RunScript("COMMIT");
+        ASSERT_TRUE(Eventually([&] { return !log.Lines().isEmpty(); })) << "the copy did not fail";
+        EXPECT_THAT(log.Lines().join('\n').toStdString(), testing::HasSubstr("left to the calls"));
+        EXPECT_EQ(SizeOf(file), before);
+    }
+    EXPECT_TRUE(Eventually([&] { return SizeOf(file) > before + 1000 * 1000; })) << "the log was not copied";
+    EXPECT_TRUE(Eventually([&] { return log.Lines().join('\n').contains("in the background again"); }));
 }
 
 } // namespace

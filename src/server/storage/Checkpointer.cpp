@@ -16,6 +16,8 @@ constexpr int kRestartPages = 2000;
 /// millisecond.
 constexpr int kFewPages = 64;
 constexpr int kMostCatchUpPasses = 4;
+/// How soon to try again after a write failed.
+constexpr std::chrono::milliseconds kRetryInterval{1000};
 
 /// Copies what it can without waiting for anybody, and returns how many pages the log holds.
 int CopyLog(Database& db) {
@@ -41,18 +43,31 @@ int Checkpoint(Database& db, std::mutex& writing, int before) {
     return CopyLog(db);
 }
 
+/// Returns true when asked to stop.
+bool Sleep(const std::stop_token& stop, std::chrono::milliseconds period) {
+    std::mutex mutex;
+    std::unique_lock lock(mutex);
+    return std::condition_variable_any().wait_for(lock, stop, period, [&] { return stop.stop_requested(); });
+}
+
+/// A write that fails, as on a full disk, leaves the checkpoints to the server's own connection while it lasts. The
+/// connection here is opened again, since SQLite may have given up on its files.
 void KeepCheckpointing(const std::stop_token& stop, const QString& databaseFile, std::mutex& writing) {
-    try {
-        Database db(databaseFile);
-        std::mutex mutex;
-        std::unique_lock lock(mutex);
-        std::condition_variable_any sleep;
-        int pages = 0;
-        while (!sleep.wait_for(lock, stop, kInterval, [&] { return stop.stop_requested(); }))
-            pages = Checkpoint(db, writing, pages);
-    } catch (const std::exception& error) {
-        qWarning("Checkpoints are left to the main thread from now on: %s", error.what());
-    }
+    bool isFailing = false;
+    do {
+        try {
+            Database db(databaseFile);
+            for (int pages = 0; !Sleep(stop, kInterval);) {
+                pages = Checkpoint(db, writing, pages);
+                if (std::exchange(isFailing, false))
+                    qWarning("Checkpoints are made in the background again.");
+            }
+            return;
+        } catch (const std::exception& error) {
+            if (!std::exchange(isFailing, true))
+                qWarning("Checkpoints are left to the calls until the database can be written again: %s", error.what());
+        }
+    } while (!Sleep(stop, kRetryInterval));
 }
 
 } // namespace
