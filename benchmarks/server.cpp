@@ -156,7 +156,8 @@ public:
                                   [](const auto& each) { return each->state(); });
     }
 
-    test::ServerProcess process{{}, false};
+    // Every player comes from the one loopback address.
+    test::ServerProcess process{{{"maxConnectionsPerAddress", 10000}}, false};
     int frames = 0;
 
 private:

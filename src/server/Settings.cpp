@@ -64,6 +64,7 @@ const Member kMembers[] = {
     {"handshakeTimeoutSeconds", &Settings::handshakeTimeout, 1},
     {"requestTimeoutSeconds", &Settings::requestTimeout, 1},
     {"maxConnections", &Settings::maxConnections, 1},
+    {"maxConnectionsPerAddress", &Settings::maxConnectionsPerAddress, 1},
     {"maxQueuedFrames", &Settings::maxQueuedFrames, 1},
 };
 

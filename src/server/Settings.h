@@ -106,6 +106,7 @@ struct Settings {
     Millis handshakeTimeout = 5 * kSecond;
     Millis requestTimeout = 30 * kSecond;
     int maxConnections = 10000;
+    int maxConnectionsPerAddress = 64;
     int maxQueuedFrames = 256;
 };
 

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <deque>
 
 namespace test {
 namespace {
@@ -90,6 +91,36 @@ TEST_F(StandAloneServer, AStalledConnectionHoldsUpNobodyAndIsDropped) {
     EXPECT_FALSE(stalled.IsOpen());
     second.Receive();
     EXPECT_EQ(HttpConnection(process.Port()).Exchange(health).status, 200);
+}
+
+TEST_F(StandAloneServer, OneAddressHoldsNoMoreThanItsShareOfTheConnections) {
+    const ServerProcess process;
+    const server::Request health{"GET", "/v1/health"};
+    // Players behind one address, as in a household or a school: each holds a connection and a real-time channel.
+    std::vector<ServerPlayer> players;
+    std::vector<std::unique_ptr<WebSocket>> channels;
+    for (int count = 0; count < 30; ++count) {
+        players.emplace_back(HttpConnection::Door(process.Port()), QString("player %1").arg(count));
+        channels.push_back(std::make_unique<WebSocket>(process.Port(), players.back().Greeting()));
+        ASSERT_TRUE(channels.back()->NextFrame().contains("CONNECT"));
+    }
+    std::deque<std::unique_ptr<HttpConnection>> more;
+    for (int count = 0; count < 4; ++count)
+        EXPECT_EQ(more.emplace_back(std::make_unique<HttpConnection>(process.Port()))->Exchange(health).status, 200);
+    for (const ServerPlayer& player : players)
+        EXPECT_EQ(player.Coins(), 250);
+
+    EXPECT_EQ(HttpConnection(process.Port()).Exchange(health).status, 0);
+    WebSocket refused(process.Port(), players[0].Greeting());
+    EXPECT_TRUE(refused.IsClosedSoon());
+    EXPECT_TRUE(refused.frames.isEmpty());
+    EXPECT_EQ(HttpConnection(process.Port(), QHostAddress("127.0.0.2")).Exchange(health).status, 200);
+
+    more.pop_front();
+    int status = 0;
+    for (const QDeadlineTimer deadline(kPatienceMillis); status != 200 && !deadline.hasExpired(); QThread::msleep(10))
+        status = HttpConnection(process.Port()).Exchange(health).status;
+    EXPECT_EQ(status, 200);
 }
 
 /// Wins games until the server goes away.

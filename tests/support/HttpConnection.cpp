@@ -1,10 +1,9 @@
 #include "support/HttpConnection.h"
 
-#include <QHostAddress>
-
 namespace test {
 
-HttpConnection::HttpConnection(quint16 port) {
+HttpConnection::HttpConnection(quint16 port, const QHostAddress& from) {
+    socket.bind(from);
     socket.connectToHost(QHostAddress::LocalHost, port);
     socket.waitForConnected();
 }

@@ -3,13 +3,15 @@
 
 #include "support/ServerPlayer.h"
 
+#include <QHostAddress>
 #include <QTcpSocket>
 
 namespace test {
 
 class HttpConnection {
 public:
-    explicit HttpConnection(quint16 port);
+    /// Connects from `from`, which may be any loopback address.
+    explicit HttpConnection(quint16 port, const QHostAddress& from = QHostAddress::LocalHost);
 
     /// A door with a connection of its own, for use on the calling thread.
     static ServerDoor Door(quint16 port);

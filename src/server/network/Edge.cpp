@@ -13,6 +13,8 @@
 #include <boost/beast/websocket.hpp>
 
 #include <deque>
+#include <map>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -29,13 +31,65 @@ using HttpRequest = http::request<http::string_body>;
 /// Sockets are read, parsed and written on these, so that the server's own thread only runs scripts.
 constexpr int kNetworkThreads = 2;
 
-/// What all connections share. Each holds a reference, so the number of references is the number of connections.
-/// The server is only ever touched on the thread of `serverThread`; each socket keeps to its own strand of the network
-/// threads.
+/// Counts the open connections, in all and from each address, so that no one address can take them all. Sockets
+/// open and close on several network threads at once.
+class Admissions {
+public:
+    /// One connection's place in the counts, given up when the last socket that served the connection ends.
+    class Seat {
+    public:
+        Seat(std::shared_ptr<Admissions> admissions, asio::ip::address address)
+            : admissions(std::move(admissions)), address(address) {}
+        ~Seat() { admissions->Release(address); }
+        Q_DISABLE_COPY_MOVE(Seat)
+
+    private:
+        const std::shared_ptr<Admissions> admissions;
+        const asio::ip::address address;
+    };
+
+    explicit Admissions(const Settings& settings) : settings(settings) {}
+
+    /// A seat for a connection from `address`, or none when that would pass a limit.
+    static std::shared_ptr<const Seat> Admit(const std::shared_ptr<Admissions>& self, asio::ip::address address) {
+        // An IPv4 client of an IPv6 socket is the same client as over IPv4.
+        if (address.is_v6() && address.to_v6().is_v4_mapped())
+            address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+        const std::scoped_lock lock(self->mutex);
+        int& fromThere = self->perAddress[address];
+        if (self->all >= self->settings.maxConnections || fromThere >= self->settings.maxConnectionsPerAddress) {
+            if (fromThere == 0)
+                self->perAddress.erase(address);
+            return nullptr;
+        }
+        ++fromThere;
+        ++self->all;
+        return std::make_shared<const Seat>(self, address);
+    }
+
+private:
+    void Release(const asio::ip::address& address) {
+        const std::scoped_lock lock(mutex);
+        --all;
+        if (--perAddress[address] == 0)
+            perAddress.erase(address);
+    }
+
+    const Settings& settings;
+    std::mutex mutex;
+    int all = 0;
+    std::map<asio::ip::address, int> perAddress;
+};
+
+using Seat = std::shared_ptr<const Admissions::Seat>;
+
+/// What all connections share. The server is only ever touched on the thread of `serverThread`; each socket keeps to
+/// its own strand of the network threads.
 struct Host {
     Server& server;
     const Settings& settings;
     asio::io_context& serverThread;
+    std::shared_ptr<Admissions> admissions = std::make_shared<Admissions>(settings);
 
     std::chrono::milliseconds Timeout() const { return std::chrono::milliseconds(settings.requestTimeout); }
 
@@ -50,7 +104,8 @@ QByteArray Bytes(beast::string_view text) {
 /// One WebSocket. A client that lets too many frames pile up is cut off, and reloads its lists when it comes back.
 class RealtimeSocket : public std::enable_shared_from_this<RealtimeSocket> {
 public:
-    RealtimeSocket(std::shared_ptr<Host> host, tcp::socket socket) : host(std::move(host)), stream(std::move(socket)) {}
+    RealtimeSocket(std::shared_ptr<Host> host, Seat seat, tcp::socket socket)
+        : host(std::move(host)), seat(std::move(seat)), stream(std::move(socket)) {}
 
     void Accept(const HttpRequest& upgrade) {
         stream.set_option(websocket::stream_base::timeout{
@@ -124,6 +179,7 @@ private:
     void CutOff() { beast::close_socket(stream.next_layer()); }
 
     const std::shared_ptr<Host> host;
+    const Seat seat;
     websocket::stream<tcp::socket> stream;
     beast::flat_buffer incoming;
     std::deque<QByteArray> outgoing;
@@ -133,7 +189,8 @@ private:
 /// One HTTP connection, which has a limited time for each request and for each answer.
 class HttpSocket : public std::enable_shared_from_this<HttpSocket> {
 public:
-    HttpSocket(std::shared_ptr<Host> host, tcp::socket socket) : host(std::move(host)), stream(std::move(socket)) {}
+    HttpSocket(std::shared_ptr<Host> host, Seat seat, tcp::socket socket)
+        : host(std::move(host)), seat(std::move(seat)), stream(std::move(socket)) {}
 
     void Read() {
         parser.emplace().body_limit(kMaxBodyBytes);
@@ -155,7 +212,7 @@ private:
             return OnFault(error);
         const HttpRequest request = parser->release();
         if (websocket::is_upgrade(request) && request.target() == kRealtimePath)
-            return std::make_shared<RealtimeSocket>(host, stream.release_socket())->Accept(request);
+            return std::make_shared<RealtimeSocket>(host, seat, stream.release_socket())->Accept(request);
         Request call{.method = Bytes(request.method_string()),
                      .path = Bytes(request.target()),
                      .sessionToken = BearerToken(request),
@@ -212,6 +269,7 @@ private:
     }
 
     const std::shared_ptr<Host> host;
+    const Seat seat;
     beast::tcp_stream stream;
     beast::flat_buffer incoming;
     std::optional<http::request_parser<http::string_body>> parser;
@@ -241,10 +299,11 @@ private:
             pause.expires_after(std::chrono::seconds(1));
             return pause.async_wait([this](beast::error_code) { Accept(); });
         }
-        // A connection beyond the limit is closed unanswered.
-        if (host.use_count() <= host->settings.maxConnections) {
+        // A connection beyond a limit is closed unanswered.
+        const tcp::endpoint peer = socket.remote_endpoint(error);
+        if (Seat seat = error ? nullptr : Admissions::Admit(host->admissions, peer.address())) {
             socket.set_option(tcp::no_delay(true), error);
-            std::make_shared<HttpSocket>(host, std::move(socket))->Read();
+            std::make_shared<HttpSocket>(host, std::move(seat), std::move(socket))->Read();
         }
         Accept();
     }
