@@ -25,6 +25,7 @@ const Member kMembers[] = {
     {"welcomeCoins1", &Settings::welcomeCoins1},
     {"welcomeCoins2", &Settings::welcomeCoins2},
     {"welcomeCoins3", &Settings::welcomeCoins3},
+    {"invitationRewardsPerDay", &Settings::invitationRewardsPerDay},
     {"minNameLength", &Settings::minNameLength, 1},
     {"maxNameLength", &Settings::maxNameLength, 1},
     {"sessionIdleSeconds", &Settings::sessionIdle, 1},

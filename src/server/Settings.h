@@ -57,6 +57,7 @@ struct Settings {
     int welcomeCoins1 = 50;
     int welcomeCoins2 = 75;
     int welcomeCoins3 = 100;
+    int invitationRewardsPerDay = 5;
     int minNameLength = 3;
     int maxNameLength = 24;
     Millis sessionIdle = 30 * kDay;

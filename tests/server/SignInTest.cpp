@@ -95,14 +95,27 @@ TEST_F(ServerSignIn, NoSecretReachesTheDisk) {
     EXPECT_FALSE(stored.contains(player.sessionToken));
 }
 
-TEST_F(ServerSignIn, AnInvitationPaysOncePerNewAccount) {
+TEST_F(ServerSignIn, AnInvitationPaysOncePerNewAccountAndDeviceAndAFewTimesADay) {
     const ServerPlayer inviter = SignIn("inviter");
     const QString link = inviter.Do("GET_INVITE_LINK")["shortLink"].toString();
     EXPECT_EQ(inviter.Do("GET_INVITE_LINK")["shortLink"].toString(), link);
-    EXPECT_THAT(SignIn("guest", {{"deepLink", link}}).signIn, Holds("{'scriptData':{'invitationReward':true}}"));
-    SignIn("guest", {{"deepLink", link}});
-    EXPECT_THAT(SignIn("other", {{"deepLink", link + "0"}}).signIn, Holds("{'scriptData':{'invitationReward':null}}"));
-    EXPECT_EQ(inviter.Coins(), 450);
+    const auto rewardOf = [](const QJsonObject& signIn) { return signIn["scriptData"]["invitationReward"].toBool(); };
+    EXPECT_TRUE(rewardOf(SignIn("guest", {{"deepLink", link}}).signIn));
+    EXPECT_FALSE(rewardOf(SignIn("guest", {{"deepLink", link}}).signIn));
+    EXPECT_FALSE(rewardOf(SignIn("other", {{"deepLink", link + "0"}}).signIn));
+
+    // The same phone again, through a new social account.
+    const QString social = "{'kind':'social','id':'guest2','token':'t','forceCreate':true,"
+                           "'extra':{'deviceId':'guest','scriptData':{'deepLink':'%1'}}}";
+    const QJsonObject again = Post("authenticate", social.arg(link))["data"].toObject();
+    EXPECT_TRUE(again["newPlayer"].toBool());
+    EXPECT_FALSE(rewardOf(again));
+
+    for (int guest = 2; guest <= 6; ++guest)
+        EXPECT_EQ(rewardOf(SignIn(QString("guest%1").arg(guest), {{"deepLink", link}}).signIn), guest <= 5);
+    Pass(kDay);
+    EXPECT_TRUE(rewardOf(SignIn("guest7", {{"deepLink", link}}).signIn));
+    EXPECT_EQ(inviter.Coins(), 250 + 6 * 200);
 }
 
 } // namespace

@@ -190,14 +190,21 @@ QString InviteLink(Context& context, PlayerId player) {
                player);
 }
 
-bool HonourInvite(Context& context, const QString& link) {
-    if (!link.startsWith(kInvitePrefix))
+bool HonourInvite(Context& context, const QString& link, const QByteArray& device) {
+    if (!link.startsWith(kInvitePrefix) || device.isEmpty())
         return false;
     const auto inviter = context.db.Value<std::optional<PlayerId>>("SELECT id FROM players WHERE invite_code = ?",
                                                                    link.mid(qstrlen(kInvitePrefix)));
-    if (inviter)
-        wallet::AddCoins(context, *inviter, context.settings.Coins("COINS_INVITE_REWARD"));
-    return inviter.has_value();
+    if (!inviter)
+        return false;
+    const int paidLately = context.db.Value<int>("SELECT count(*) FROM invitations WHERE inviter = ? AND paid_at > ?",
+                                                 *inviter, context.now - kDay);
+    if (paidLately >= context.settings.invitationRewardsPerDay ||
+        context.db.Run("INSERT INTO invitations VALUES (?, ?, ?) ON CONFLICT DO NOTHING", device, *inviter,
+                       context.now) == 0)
+        return false;
+    wallet::AddCoins(context, *inviter, context.settings.Coins("COINS_INVITE_REWARD"));
+    return true;
 }
 
 } // namespace server::friends

@@ -28,7 +28,8 @@ QJsonArray Notifications(Context& context, PlayerId player, const QString& curso
 void DropOldConfirmations(Context& context);
 
 QString InviteLink(Context& context, PlayerId player);
-/// Pays the inviter for a new account, if `link` is somebody's invitation.
-bool HonourInvite(Context& context, const QString& link);
+/// Pays the inviter for a new account opened on `device` (a hash), if `link` is somebody's invitation, the device has
+/// paid for none before, and the inviter has not been paid too often lately.
+bool HonourInvite(Context& context, const QString& link, const QByteArray& device);
 
 } // namespace server::friends

@@ -88,13 +88,23 @@ QJsonObject SignedIn(Context& context, const Session& session, bool newPlayer = 
             {"scriptData", scriptData}};
 }
 
-QJsonObject SignUp(Context& context, const Identity& identity, const QJsonValue& scriptData) {
+/// The device on which an account is opened, which the client names beside every identity, and which a device's
+/// own identity names too. Empty when nothing names it.
+QByteArray DeviceHash(const Identity& identity, const QJsonValue& extra) {
+    QString device = extra["deviceId"].toString();
+    if (device.isEmpty() && identity.kind == kDevice)
+        device = identity.id;
+    return device.isEmpty() ? QByteArray() : Hash(("device:" + device).toUtf8());
+}
+
+QJsonObject SignUp(Context& context, const Identity& identity, const QJsonValue& extra) {
+    const QJsonValue scriptData = extra["scriptData"];
     // Only a device says which language its player really uses.
     const QString language = texts::KnownLanguage(identity.kind == kDevice ? scriptData["lang"].toString() : "");
     const PlayerId player = players::Create(context, language, language == "en" ? "EU" : language.toUpper());
     Link(context, identity, player);
     inbox::Send(context, player, inbox::kWelcome);
-    const bool invited = friends::HonourInvite(context, scriptData["deepLink"].toString());
+    const bool invited = friends::HonourInvite(context, scriptData["deepLink"].toString(), DeviceHash(identity, extra));
     return SignedIn(context, OpenSession(context, player), true, invited);
 }
 
@@ -108,7 +118,7 @@ QJsonObject Authenticate(Context& context, const QJsonObject& body) {
         return SignedIn(context, OpenSession(context, *owner));
     }
     DenyUnless(body["forceCreate"].toBool(), kUnknownIdentity);
-    return SignUp(context, identity, body["extra"]["scriptData"]);
+    return SignUp(context, identity, body["extra"]);
 }
 
 QJsonObject Attach(Context& context, const Session& session, const QJsonObject& body) {

@@ -254,8 +254,19 @@ CREATE TABLE outbox (
 CREATE INDEX outbox_by_player ON outbox (player, sent_at)
 )";
 
+// An invitation pays once for each device that opens an account; `device_hash` is the hash of the device's id.
+constexpr Sql kInvitations = R"(
+CREATE TABLE invitations (
+    device_hash BLOB PRIMARY KEY,
+    inviter     INTEGER NOT NULL REFERENCES players,
+    paid_at     INTEGER NOT NULL
+) WITHOUT ROWID
+
+CREATE INDEX invitations_by_inviter ON invitations (inviter, paid_at)
+)";
+
 /// A database's version is the number of these that it has been through. Only ever append.
-constexpr Sql kMigrations[] = {kFirstSchema};
+constexpr Sql kMigrations[] = {kFirstSchema, kInvitations};
 
 } // namespace
 
