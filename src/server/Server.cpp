@@ -104,6 +104,7 @@ public:
         Migrate(db);
         InTransaction([](Context& context) {
             players::CreateMissingBots(context);
+            players::MakeSkeletons(context);
             players::IndexNames(context);
         });
         // One player writes too little to be worth a thread.

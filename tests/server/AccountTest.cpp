@@ -26,6 +26,75 @@ TEST_F(ServerAccount, OnlyTheFirstNewNameIsFree) {
     EXPECT_THAT(ann.Account(), Holds("{'displayName':'Annie','currency1':1,'userNameChanged':true}"));
 }
 
+// "Marisol" is a bot's name.
+TEST_F(ServerAccount, ANameThatLooksLikeATakenOneIsTakenAndInvisibleCharactersAreRefused) {
+    const std::pair<QString, const char*> cases[] = {
+        {QString("M\u0430risol"), "TAKEN"}, // a Cyrillic "а"
+        {QString("Maris\u043El"), "TAKEN"}, // a Cyrillic "о"
+        {QString("Mar\u0131sol"), "TAKEN"}, // a dotless "ı"
+        {"MARISOL", "TAKEN"},
+        {"rnarisol", "TAKEN"},                               // "rn" for "m"
+        {QString("Marisol\u034F"), "TAKEN"},                 // a joiner that shows nothing
+        {QString("Mari\u200Bsol"), "INVALID_REQUEST"},       // a zero-width space
+        {QString("\u202EMarisol"), "INVALID_REQUEST"},       // a right-to-left override
+        {QString("Marisol\uE000"), "INVALID_REQUEST"},       // private use
+        {QString("Marisol\u0378"), "INVALID_REQUEST"},       // unassigned
+        {QString("Mariso\u0301\u0301l"), "INVALID_REQUEST"}, // a second accent hidden by the first
+        {QString("\u3164\u3164\u3164"), "INVALID_REQUEST"},  // fillers that show nothing
+    };
+    for (const auto& [name, refusal] : cases)
+        EXPECT_EQ(Rename(name), refusal) << name.toStdString();
+    EXPECT_EQ(ann.Account()["displayName"].toString().left(6), "Player");
+
+    Named("PIayer2"); // with a capital "I"
+    for (const char* name : {"Player2", "P1ayer2", "PIAYER2"})
+        EXPECT_EQ(Rename(name), "TAKEN") << name;
+}
+
+TEST_F(ServerAccount, HonestNamesAreTakenAsTypedInTheirComposedForm) {
+    Probe(ann).SetCoins(100'000);
+    const QString cases[] = {QString("Maris\u00F3l"), QString("José María"), QString("Zo\u00EB \u2764\uFE0F"),
+                             QString("李小龙"),       QString("Ана"),        "Player1234567"};
+    for (const QString& name : cases) {
+        EXPECT_EQ(Rename(name), "") << name.toStdString();
+        EXPECT_EQ(ann.Account()["displayName"].toString(), name);
+    }
+    EXPECT_EQ(Rename(QString("Jose\u0301")), "");
+    EXPECT_EQ(ann.Account()["displayName"].toString(), QString("José"));
+    EXPECT_EQ(SignIn("bob").Refusal(kChange, {{"displayName", QString("jos\u00C9")}}), "TAKEN");
+    EXPECT_EQ(Rename("JOSÉ"), "");
+
+    // Every new account has a first name of its own, all told apart by their looks.
+    QSet<QString> names;
+    for (int count = 0; count < 50; ++count)
+        names.insert(SignIn(QString("device %1").arg(count)).Account()["displayName"].toString());
+    EXPECT_EQ(names.size(), 50);
+    EXPECT_TRUE(std::ranges::all_of(names, [](const QString& name) { return name.startsWith("Player"); }));
+}
+
+// An operator's database from before look-alikes were told apart holds no skeletons, and may hold a look-alike.
+TEST_F(ServerAccount, NamesStoredBeforeTheLookAlikeRuleKeepWorking) {
+    Named("Oscar");
+    const QString lookAlike = QString("Os\u0441ar"); // a Cyrillic "с", as an earlier server let through
+    ServerProbe probe = Probe(ann);
+    probe.db.Run("UPDATE players SET name = ?, name_key = ? WHERE id = ?", lookAlike, lookAlike.toCaseFolded(),
+                 probe.player);
+    probe.db.Run("UPDATE players SET skeleton = NULL, folded_skeleton = NULL");
+    probe.db.Run("UPDATE state SET skeleton_version = ''");
+    Restart();
+
+    EXPECT_EQ(ann.Account()["displayName"].toString(), lookAlike);
+    EXPECT_EQ(Rename(lookAlike), "");
+    EXPECT_THAT(Column(SignIn("bob")
+                           .Do("GET_PLAYER_LIST",
+                               {{"limit", 9}, {"searchString", "os"}, {"searchAll", 1}, {"lastDisplayName", ""}})
+                           .value("playerList"),
+                       "displayName"),
+                testing::ElementsAre("Oscar", lookAlike));
+    EXPECT_EQ(SignIn("carl").Refusal(kChange, {{"displayName", lookAlike.toUpper()}}), "TAKEN");
+    EXPECT_EQ(SignIn("dora").Refusal(kChange, {{"displayName", "Marisol"}}), "TAKEN");
+}
+
 TEST_F(ServerAccount, DetailsAreCheckedAndARefusalUndoesTheWholeRequest) {
     const QJsonObject before = ann.Account();
     for (const char* avatar : {"newAvatar_12", "newAvatar_47", "premium_Tusker", "../../etc/passwd"}) {

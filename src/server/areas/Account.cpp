@@ -1,6 +1,7 @@
 #include "server/areas/Account.h"
 
 #include "server/areas/Leaderboards.h"
+#include "server/areas/Names.h"
 #include "server/areas/Players.h"
 #include "server/areas/SignIn.h"
 #include "server/areas/Statistics.h"
@@ -43,18 +44,6 @@ const QHash<QString, QStringList>& PreferenceValues() {
         {"lang", QStringList(texts::kLanguages.begin(), texts::kLanguages.end())},
     };
     return values;
-}
-
-bool IsControl(char32_t character) {
-    const QChar::Category category = QChar::category(character);
-    return category == QChar::Other_Control || category == QChar::Separator_Line ||
-           category == QChar::Separator_Paragraph;
-}
-
-bool IsValidName(const Settings& settings, const QString& name) {
-    const QList<uint> characters = name.toUcs4();
-    return name.isValidUtf16() && characters.size() >= settings.minNameLength &&
-           characters.size() <= settings.maxNameLength && std::ranges::none_of(characters, IsControl);
 }
 
 } // namespace
@@ -102,13 +91,14 @@ QJsonObject Details(Context& context, PlayerId player) {
 }
 
 void ChangeName(Context& context, PlayerId player, const QString& requested) {
-    const QString name = requested.trimmed();
+    const QString name = names::Normalised(requested);
     const auto [current, changedBefore] =
         context.db.Row<QString, bool>("SELECT name, name_changed FROM players WHERE id = ?", player);
-    if (name == current)
+    // A name kept from before the present rules stays the player's own.
+    if (name == current || requested.trimmed() == current)
         return;
-    Require(IsValidName(context.settings, name), kInvalidRequest);
-    Require(players::OwnerOfName(context, name).value_or(player) == player, "TAKEN");
+    Require(names::IsAcceptable(context.settings, name), kInvalidRequest);
+    Require(!players::IsNameTaken(context, name, player), "TAKEN");
     if (changedBefore)
         Require(wallet::Charge(context, player, context.settings.Coins("COINS_CHANGE_DISPLAYNAME")), "NO_COINS");
     players::Rename(context, player, name);

@@ -1,6 +1,7 @@
 #include "server/areas/Players.h"
 
 #include "server/Realtime.h"
+#include "server/areas/Names.h"
 #include "server/storage/NameIndex.h"
 
 #include <QUuid>
@@ -38,7 +39,7 @@ QString UnusedName(Context& context) {
     // Each clash allows one more digit, so names stay short while there are few players.
     for (int largest = 99'999;; largest = largest < kLongestNumber ? largest * 10 + 9 : largest) {
         const QString name = "Player" + QString::number(context.Roll(largest / 10 + 1, largest));
-        if (!OwnerOfName(context, name))
+        if (!IsNameTaken(context, name))
             return name;
     }
 }
@@ -48,22 +49,38 @@ QString UnusedName(Context& context) {
 PlayerId Create(Context& context, const QString& language, const QString& country) {
     const QString name = UnusedName(context);
     const QString avatar = BaseAvatars()[context.random.bounded(BaseAvatars().size())];
-    context.db.AfterCommit([&names = context.names, name] { names.Add(NameKey(name)); });
+    const QString key = NameKey(name);
+    const names::Skeletons skeletons = names::SkeletonsOf(name, key);
+    context.db.AfterCommit([&names = context.names, key] { names.Add(key); });
     return context.db.Value<PlayerId>(
-        "INSERT INTO players (uuid, name, name_key, avatar, country, language, coins, shuffles, last_announcement) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, (SELECT stamp FROM state)) RETURNING id",
-        NewUuid(), name, NameKey(name), avatar, country, language, context.settings.startingCoins,
-        context.settings.startingShuffles);
+        "INSERT INTO players (uuid, name, name_key, skeleton, folded_skeleton, avatar, country, language, coins, "
+        "shuffles, last_announcement) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, (SELECT stamp FROM state)) RETURNING id",
+        NewUuid(), name, key, skeletons.exact, skeletons.folded, avatar, country, language,
+        context.settings.startingCoins, context.settings.startingShuffles);
 }
 
 void CreateMissingBots(Context& context) {
     for (int index = 0; index < kBotCount; ++index) {
         const auto& [name, country] = kBots[index];
-        context.db.Run("INSERT INTO players (uuid, name, name_key, avatar, country, coins, bot_number) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING",
-                       NewUuid(), name, NameKey(name), BaseAvatars()[2 * index], country,
-                       context.settings.startingCoins, index + 1);
+        const names::Skeletons skeletons = names::SkeletonsOf(name, NameKey(name));
+        context.db.Run("INSERT INTO players (uuid, name, name_key, skeleton, folded_skeleton, avatar, country, coins, "
+                       "bot_number) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING",
+                       NewUuid(), name, NameKey(name), skeletons.exact, skeletons.folded, BaseAvatars()[2 * index],
+                       country, context.settings.startingCoins, index + 1);
     }
+}
+
+void MakeSkeletons(Context& context) {
+    const QString version = names::SkeletonVersion();
+    const bool isOutdated = context.db.Value<QString>("SELECT skeleton_version FROM state") != version;
+    for (const auto& [player, name, key] : context.db.Rows<PlayerId, QString, QString>(
+             "SELECT id, name, name_key FROM players WHERE ? OR skeleton IS NULL OR folded_skeleton IS NULL",
+             isOutdated)) {
+        const names::Skeletons skeletons = names::SkeletonsOf(name, key);
+        context.db.Run("UPDATE players SET skeleton = ?, folded_skeleton = ? WHERE id = ?", skeletons.exact,
+                       skeletons.folded, player);
+    }
+    context.db.Run("UPDATE state SET skeleton_version = ?", version);
 }
 
 void IndexNames(Context& context) {
@@ -111,16 +128,22 @@ QString NameKey(const QString& name) {
     return name.normalized(QString::NormalizationForm_C).toCaseFolded();
 }
 
-std::optional<PlayerId> OwnerOfName(Context& context, const QString& name) {
-    return context.db.Value<std::optional<PlayerId>>("SELECT id FROM players WHERE name_key = ?", NameKey(name));
+bool IsNameTaken(Context& context, const QString& name, std::optional<PlayerId> except) {
+    // The same name in another case has the same folded skeleton, since its key is the same.
+    const names::Skeletons skeletons = names::SkeletonsOf(name, NameKey(name));
+    return context.db.Exists("SELECT 1 FROM players WHERE (skeleton = ? OR folded_skeleton = ?) AND id IS NOT ?",
+                             skeletons.exact, skeletons.folded, except);
 }
 
 void Rename(Context& context, PlayerId player, const QString& name) {
     const QString oldKey = context.db.Value<QString>("SELECT name_key FROM players WHERE id = ?", player);
-    context.db.Run("UPDATE players SET name = ?, name_key = ? WHERE id = ?", name, NameKey(name), player);
-    context.db.AfterCommit([&names = context.names, oldKey, name] {
+    const QString key = NameKey(name);
+    const names::Skeletons skeletons = names::SkeletonsOf(name, key);
+    context.db.Run("UPDATE players SET name = ?, name_key = ?, skeleton = ?, folded_skeleton = ? WHERE id = ?", name,
+                   key, skeletons.exact, skeletons.folded, player);
+    context.db.AfterCommit([&names = context.names, oldKey, key] {
         names.Remove(oldKey);
-        names.Add(NameKey(name));
+        names.Add(key);
     });
 }
 

@@ -21,6 +21,8 @@ struct Profile {
 /// A new person with the starting goods, a made-up name and an avatar.
 PlayerId Create(Context& context, const QString& language, const QString& country);
 void CreateMissingBots(Context& context);
+/// Makes the skeletons of names stored without one, or under another version of them.
+void MakeSkeletons(Context& context);
 void IndexNames(Context& context);
 
 Profile ProfileOf(Context& context, PlayerId player);
@@ -32,10 +34,10 @@ std::vector<PlayerId> Bots(Context& context);
 bool IsOnline(Context& context, PlayerId player, const Profile& profile);
 QString LanguageOf(Context& context, PlayerId player);
 
-/// The form in which names are compared, searched and ordered.
+/// The form in which names are searched and ordered.
 QString NameKey(const QString& name);
-/// The player who has this name, in whatever case.
-std::optional<PlayerId> OwnerOfName(Context& context, const QString& name);
+/// Whether someone other than `except` has this name, or one that looks like it in any case.
+bool IsNameTaken(Context& context, const QString& name, std::optional<PlayerId> except = std::nullopt);
 void Rename(Context& context, PlayerId player, const QString& name);
 
 bool IsBaseAvatar(const QString& avatar);

@@ -265,8 +265,23 @@ CREATE TABLE invitations (
 CREATE INDEX invitations_by_inviter ON invitations (inviter, paid_at)
 )";
 
+// Names are told apart by what they look like. Only ICU can make the skeletons, so the server makes those of the names
+// already stored when it starts (players::MakeSkeletons). Look-alikes stored before keep their names, so skeletons are
+// not unique here; the server refuses new ones.
+constexpr Sql kNameSkeletons = R"(
+ALTER TABLE players ADD COLUMN skeleton TEXT
+
+ALTER TABLE players ADD COLUMN folded_skeleton TEXT
+
+CREATE INDEX players_by_skeleton ON players (skeleton)
+
+CREATE INDEX players_by_folded_skeleton ON players (folded_skeleton)
+
+ALTER TABLE state ADD COLUMN skeleton_version TEXT NOT NULL DEFAULT ''
+)";
+
 /// A database's version is the number of these that it has been through. Only ever append.
-constexpr Sql kMigrations[] = {kFirstSchema, kInvitations};
+constexpr Sql kMigrations[] = {kFirstSchema, kInvitations, kNameSkeletons};
 
 } // namespace
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "server/Settings.h"
+
+#include <QString>
+
+/// What a player's name may be, the form in which it is kept, and when two names look alike. ICU knows which
+/// characters are confusable with which (Unicode's security mechanisms), so that "Marisol" written with a Cyrillic "о"
+/// is the name that it looks like.
+namespace server::names {
+
+/// A requested name as it is kept and compared: trimmed, and composed (NFC), so that one way of typing an accent is
+/// the same name as another.
+QString Normalised(const QString& requested);
+
+/// Whether a normalised name may be taken: long enough in what it shows and short enough in all that it holds, and
+/// free of control, format (zero-width, direction overrides), private-use, unassigned and undisplayable characters.
+bool IsAcceptable(const Settings& settings, const QString& name);
+
+/// Two names look alike when either of these is the same for both. The first is Unicode's confusable skeleton of the
+/// name as written, which sees a capital "I" in "PIayer"; the second that of its case-folded `key`, which sees "rn"
+/// in "marisol" and in "rnarisol". Characters that show nothing are left out of both.
+struct Skeletons {
+    QString exact;
+    QString folded;
+};
+
+Skeletons SkeletonsOf(const QString& name, const QString& key);
+
+/// Names the data and the rules that skeletons come from. Stored skeletons made under another are made again, since
+/// a newer ICU may have learnt of more look-alikes.
+QString SkeletonVersion();
+
+} // namespace server::names
