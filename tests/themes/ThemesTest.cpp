@@ -136,7 +136,9 @@ TEST(Skins, TheFirstRunChoiceRestylesEverythingAndIsKept) {
         test::PassLogin(game);
         game.Wait(3);
         EXPECT_TRUE(engine::Screen::Current().IsOrientationLocked());
-        game.Click("skin3/btChoose");
+        game.Click("skin3/btChoose", 0);
+        EXPECT_EQ(PictureOf(game, "SelectScreenTheme/pattern"), "Pattern/pattern_1");
+        game.Wait(test::Driver::kSettleSeconds);
         expectChosen();
         EXPECT_FALSE(game.Shows("skin3"));
         EXPECT_FALSE(engine::Screen::Current().IsOrientationLocked());

@@ -11,7 +11,7 @@ SelectScreenTheme {
     z: Layer.Loading
     blocksInput: true
 
-    Backdrop { pattern: "" }
+    Backdrop {}
     Label {
         id: topText
         anchors.horizontalCenter: parent.horizontalCenter
