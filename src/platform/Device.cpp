@@ -1,9 +1,7 @@
 #include "platform/Device.h"
 
 #include "engine/Files.h"
-#include "platform/RandomHex.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -14,18 +12,7 @@
 namespace platform {
 namespace {
 
-constexpr int kIdBytes = 16;
 constexpr qint64 kMegabyte = 1024 * 1024;
-
-QString InstallationId(const QString& path) {
-    if (const QString stored = engine::ReadFile(path).value_or("").trimmed(); !stored.isEmpty())
-        return stored;
-    // A file that is there but cannot be read may be the only key to an account.
-    if (QFile(path).size() > 0)
-        return Device::kUnsupportedId;
-    const QString id = RandomHex(kIdBytes);
-    return engine::WriteFile(path, id.toLatin1()) ? id : Device::kUnsupportedId;
-}
 
 /// The rest of the first line that starts with the pattern, in one of the kernel's text files.
 QString KernelFact(const QString& path, const QString& linePattern, const QString& fallback = "Unknown") {
@@ -41,7 +28,6 @@ Device Device::Detect() {
     const QString graphicsCard = "/sys/class/drm/card0/device/";
     const QScreen* monitor = QGuiApplication::primaryScreen();
     return {
-        .uniqueId = InstallationId(engine::DataPath("device-id")),
         .model = KernelFact("/sys/class/dmi/id/product_name", "", "PC"),
         .name = QSysInfo::machineHostName(),
         .type = "Desktop",

@@ -8,18 +8,13 @@ class QQuickWindow;
 namespace platform {
 
 struct Device {
-    /// Asks the system, and makes the installation's id on first use.
+    /// Asks the system. The installation's own id is InstallationId's.
     static Device Detect();
 
     /// What draws `window`: "software", or the graphics interface that the scene graph runs on, such as "OpenGL".
     /// Only the window knows: the software renderer is chosen as the first window starts.
     static QString GraphicsVersion(const QQuickWindow& window);
 
-    /// The id when none could be stored: signing in with one that is lost at exit would lose the account with it.
-    static constexpr auto kUnsupportedId = "n/a";
-
-    /// Random per installation. It is the whole secret of a device account, so it is never logged.
-    QString uniqueId;
     QString model;
     QString name;
     QString type;

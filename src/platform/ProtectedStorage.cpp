@@ -65,7 +65,8 @@ void ProtectedStorage::LoadFromKeyring() {
     auto* job = new QKeychain::ReadPasswordJob(kKeyringService, this);
     job->setKey(filePath);
     connect(job, &QKeychain::Job::finished, this, [this, job] {
-        if (job->error() != QKeychain::NoError)
+        isUnreadable = job->error() != QKeychain::NoError;
+        if (isUnreadable)
             engine::LogWarning("Cannot read the keyring: " + job->errorString());
         Load(job->textData().toUtf8());
     });

@@ -19,6 +19,8 @@ public:
 
     /// Empty when nothing is stored under the key.
     [[nodiscard]] QString Read(const QString& key) const { return secrets[key].toString(); }
+    /// Whether the keyring refused to give what earlier runs stored. Writing then replaces all that it holds.
+    [[nodiscard]] bool IsUnreadable() const { return isUnreadable; }
     void Write(const QString& key, const QString& secret);
     void Remove(const QString& key);
 
@@ -36,6 +38,7 @@ private:
     bool loaded = false;
     /// False when a damaged file could not be set aside, and so must not be written over.
     bool mayWriteFile = true;
+    bool isUnreadable = false;
     std::vector<engine::Callback<>> waiting;
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/Agenda.h"
 #include "platform/Device.h"
+#include "platform/InstallationId.h"
 #include "platform/Links.h"
 #include "platform/ProtectedStorage.h"
 #include "platform/Push.h"
@@ -47,6 +48,7 @@ public:
     const Device device = Device::Detect();
     Agenda agenda;
     ProtectedStorage storage;
+    InstallationId installationId{storage};
     Links links;
     RemoteConfig remoteConfig{settings.remoteConfig};
     Push push;

@@ -44,6 +44,8 @@ GALLERY_PAGE(dialogs) {
     pictured.urlImage = "Icons/profile";
     Dialogs::Show("pictured", pictured);
     shoot("picture", "pictured");
+    Dialogs::ShowNotice("PopUpLostProfile", Lang::_L("NEW_PROFILE_TITLE"), Lang::_L("NEW_PROFILE_STARTED"));
+    shoot("new-profile", "PopUpLostProfile");
     root.CreatePopUpReport("PopUpReport");
     shoot("report", "PopUpReport");
     root.OpenPopUpConnection();

@@ -58,17 +58,21 @@ TEST(Services, OnlyWebAddressesAreOpened) {
 
 TEST(Services, SecretsOutliveARunInFilesThatOnlyTheirOwnerReads) {
     test::Installation phone;
-    phone.Run([&](test::Game&) {
-        phone.Remember("id", Services::Current().device.uniqueId);
+    const auto installationId = [](test::Game& game) {
+        game.WaitUntil("the installation's id", [] { return Services::Current().installationId.IsKnown(); });
+        return Services::Current().installationId.Value();
+    };
+    phone.Run([&](test::Game& game) {
+        phone.Remember("id", installationId(game));
         Services::Current().storage.Write("key", "secret");
     });
-    phone.Run([&](test::Game&) {
-        EXPECT_EQ(Services::Current().device.uniqueId, phone.Recall("id"));
+    phone.Run([&](test::Game& game) {
+        EXPECT_EQ(installationId(game), phone.Recall("id"));
         EXPECT_EQ(Services::Current().storage.Read("key"), "secret");
         for (const char* name : {"device-id", "credentials"})
             EXPECT_EQ(QFile::permissions(engine::DataPath(name)).toInt() & 0x4077, 0x4000) << name;
     });
-    test::Installation().Run([&](test::Game&) { EXPECT_NE(Services::Current().device.uniqueId, phone.Recall("id")); });
+    test::Installation().Run([&](test::Game& game) { EXPECT_NE(installationId(game), phone.Recall("id")); });
 }
 
 TEST(Services, DamagedSecretsAreSetAsideAndNotWrittenOver) {

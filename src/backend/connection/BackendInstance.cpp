@@ -82,7 +82,7 @@ void BackendInstance::AuthenticateDevice(const QString& extraJson, bool mayRetry
         BackendDefaults::client().anonymousId.clear();
         AuthenticateDevice(extraJson, /*mayRetry=*/false, onAuth, onFail);
     };
-    const QString& deviceId = platform::Services::Current().device.uniqueId;
+    const QString& deviceId = platform::Services::Current().installationId.Value();
     BackendDefaults::client().Authenticate({Identity::Kind::Universal, deviceId, StringToMD5(deviceId)},
                                            /*forceCreate=*/true, extraJson, SuccessHandler(onAuth), onFailure);
 }

@@ -14,17 +14,21 @@ const platform::Device& Device() {
     return platform::Services::Current().device;
 }
 
+const QString& InstallationId() {
+    return platform::Services::Current().installationId.Value();
+}
+
 BackendRequestData WithDevice(BackendRequestData data, const QString& language, const QString& system) {
     const std::optional<QString>& link = DeepLinkManager::deeplinkURL;
     const Dictionary scriptData{{"deepLink", link ? *link : QVariant()},
-                                {"deviceID", Device().uniqueId},
+                                {"deviceID", InstallationId()},
                                 {"deviceModel", Device().model},
                                 {"deviceName", Device().name},
                                 {"deviceType", Device().type},
                                 {"lang", language},
                                 {"operatingSystem", system},
                                 {"platf", HandleLogin::PlatformValue()}};
-    return data.AddString("deviceId", Device().uniqueId)
+    return data.AddString("deviceId", InstallationId())
         .AddString("deviceOS", HandleLogin::DeviceOS())
         .AddString("deviceType", Device().type)
         .AddString("operatingSystem", Device().operatingSystem.toLower())

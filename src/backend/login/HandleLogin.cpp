@@ -23,6 +23,18 @@ constexpr auto kLoginCompletedKey = "firstTime";
 /// The server calls a player new only once. This holds the user id from then until a login has been completed, so that
 /// a lost account reply does not lose the welcome gift.
 constexpr auto kNewPlayerKey = "pendingNewPlayer";
+/// The user id of the account that the installation lost, until the player has been told.
+constexpr auto kLostProfileKey = "lostProfile";
+
+/// A new account for a device whose preferences name another means that the device's id was lost.
+void NoteLostProfile(const QString& newUserId) {
+    const QString known = engine::Prefs().GetString(UserLocalData::KEY_USER_ID);
+    if (known.isEmpty() || known == newUserId)
+        return;
+    engine::LogWarning(
+        QString("The device signed in to a new account, %1, in place of its own, %2").arg(newUserId, known));
+    engine::Prefs().SetString(kLostProfileKey, known);
+}
 
 void ReadWelcomeGifts(const CswData& scriptData) {
     Constants::COINS_WELCOME_1 = scriptData.IntOr("coinsWelcome_1", Constants::COINS_WELCOME_1);
@@ -69,7 +81,10 @@ void HandleLogin::CheckForDeviceAuthentication() {
 void HandleLogin::DeviceAuthentication() {
     if (!CS::Available())
         return OnNetworkError(ERROR_SERVER_NOT_AVAILABLE);
-    if (platform::Services::Current().device.uniqueId == platform::Device::kUnsupportedId)
+    platform::InstallationId& installationId = platform::Services::Current().installationId;
+    if (!installationId.IsKnown())
+        return installationId.WhenKnown({engine::ProcessOwner(), &DeviceAuthentication});
+    if (installationId.Value() == platform::InstallationId::kUnsupported)
         return OnNetworkError(ERROR_SERVER_NOT_AUTHENTICATED);
 
     scriptDataDA = AuthenticationData::ForDevice();
@@ -82,7 +97,9 @@ void HandleLogin::OnSuccesDeviceAuth(const AuthenticationResponse& response) {
 
     const bool isNewPlayer = response.NewPlayer().value_or(false);
     if (isNewPlayer) {
-        engine::Prefs().SetString(kNewPlayerKey, response.BaseData()->GetString("userId"));
+        const QString userId = response.BaseData()->GetString("userId");
+        NoteLostProfile(userId);
+        engine::Prefs().SetString(kNewPlayerKey, userId);
         if (scriptData.BooleanOr("invitationReward", false))
             HandleAnalytics::StartGameFromDeepLink();
     }
@@ -95,6 +112,14 @@ void HandleLogin::OnSuccesDeviceAuth(const AuthenticationResponse& response) {
     };
     if (!SyncLegacyPlayer(response, {engine::ProcessOwner(), afterSync}))
         RequestLoginDetails(isNewPlayer);
+}
+
+bool HandleLogin::HasLostProfile() {
+    return engine::Prefs().HasKey(kLostProfileKey);
+}
+
+void HandleLogin::TakeLostProfile() {
+    engine::Prefs().DeleteKey(kLostProfileKey);
 }
 
 void HandleLogin::OnFailDeviceAuth(const AuthenticationResponse& /*response*/) {

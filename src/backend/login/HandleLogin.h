@@ -58,6 +58,11 @@ public:
     /// Unlinks the social-network and Apple identities and ends the session.
     static void LogOut();
 
+    /// Whether the device signed in to a new account although this installation had one: its id was lost, and the
+    /// player is to be told once, with TakeLostProfile.
+    static bool HasLostProfile();
+    static void TakeLostProfile();
+
     static QString PlatformValue() { return "AND"; }
     static QString DeviceOS();
     /// Gives the client an anonymous id made from the first 32 characters of the device's, unless it has one.

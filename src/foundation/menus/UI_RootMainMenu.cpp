@@ -50,6 +50,11 @@ void TakeProvisionalProfile() {
     CUser::NUMBER_SHUFFLE = "0";
 }
 
+void ShowLostProfile() {
+    Dialogs::ShowNotice("PopUpLostProfile", Lang::_L("NEW_PROFILE_TITLE"), Lang::_L("NEW_PROFILE_STARTED"));
+    HandleLogin::TakeLostProfile();
+}
+
 void OfferSkins() {
     const QList<int> standard{2, 1, 5};
     const QList<int> skins = CUser::SKINS.size() == standard.size() ? CUser::SKINS : standard;
@@ -177,6 +182,8 @@ void UI_RootMainMenu::CompleteLoginPhase(bool, const AccountDetailsResponse& res
     StopWaitingForLogin();
     HandleLogin::OnEndLoginPhase.Remove(this);
 
+    if (HandleLogin::HasLostProfile())
+        Announce(ShowLostProfile);
     if (isNewPlayer)
         Announce([this] { CreatePopUpWelcome("popUpWelcome"); });
     UserLocalData::SaveBool(UserLocalData::KEY_FIRST_TIME, false);
