@@ -5,7 +5,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -14,6 +13,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <mutex>
 
 namespace test {
@@ -107,7 +107,9 @@ qint64 SizeOf(const QString& file) {
     return QFileInfo(file).size();
 }
 
-TEST(Checkpointer, CopiesTheLogInTheBackgroundAgainOnceTheDiskTakesWrites) {
+/// Copies the log while writes past the end of the database fail, and then once they succeed again. Returns what
+/// went wrong, if anything.
+std::string CheckpointAcrossAFullDisk() {
     const QTemporaryDir folder;
     const QString file = folder.filePath("server.sqlite");
     server::Database db(file);
@@ -128,12 +130,27 @@ TEST(Checkpointer, CopiesTheLogInTheBackgroundAgainOnceTheDiskTakesWrites) {
     {
         const FileSizeLimit limit(before);
         reader.RunScript("COMMIT");
-        ASSERT_TRUE(Eventually([&] { return !log.Lines().isEmpty(); })) << "the copy did not fail";
-        EXPECT_THAT(log.Lines().join('\n').toStdString(), testing::HasSubstr("left to the calls"));
-        EXPECT_EQ(SizeOf(file), before);
+        if (!Eventually([&] { return log.Lines().join('\n').contains("left to the calls"); }))
+            return "the copy did not fail: " + log.Lines().join('\n').toStdString();
+        if (SizeOf(file) != before)
+            return "the database grew past the limit";
     }
-    EXPECT_TRUE(Eventually([&] { return SizeOf(file) > before + 1000 * 1000; })) << "the log was not copied";
-    EXPECT_TRUE(Eventually([&] { return log.Lines().join('\n').contains("in the background again"); }));
+    if (!Eventually([&] { return SizeOf(file) > before + 1000 * 1000; }))
+        return "the log was not copied once the disk took writes again";
+    if (!Eventually([&] { return log.Lines().join('\n').contains("in the background again"); }))
+        return "the checkpointer did not say that it copies again";
+    return {};
+}
+
+// The file-size limit holds for a whole process, so the checkpoint runs in a child of its own.
+TEST(Checkpointer, CopiesTheLogInTheBackgroundAgainOnceTheDiskTakesWrites) {
+    EXPECT_EXIT(
+        {
+            const std::string fault = CheckpointAcrossAFullDisk();
+            std::fputs(fault.c_str(), stderr);
+            std::_Exit(fault.empty() ? EXIT_SUCCESS : EXIT_FAILURE);
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 } // namespace
