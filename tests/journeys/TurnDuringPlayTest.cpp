@@ -3,6 +3,9 @@
 #include "support/SignedInGame.h"
 #include "support/TablePlayer.h"
 #include "table/cards/CCard.h"
+#include "table/layout/CSetLayoutSolitaire.h"
+
+#include <QQuickItem>
 
 #include <gmock/gmock.h>
 
@@ -51,7 +54,7 @@ TEST_F(TurnDuringPlay, EndsADragAndSendsTheCardsHomeThoughTheHandGoesOnToALegalP
     EXPECT_EQ(PlaceOf("cuori9"), "stack2");
 }
 
-TEST_F(TurnDuringPlay, DuringTheCelebrationFormsTheRingsForTheNewShapeBeforeTheResultOpens) {
+TEST_F(TurnDuringPlay, DuringTheCelebrationFormsTheRingsForTheNewShapeBeforeTheResultOpensAndHidesThemBehindIt) {
     constexpr double kRingsFormed = 1.8;
     player.Open({.deal = test::kQuickDeal});
     player.Win();
@@ -66,6 +69,13 @@ TEST_F(TurnDuringPlay, DuringTheCelebrationFormsTheRingsForTheNewShapeBeforeTheR
     const QVector3D centre(0, 0.3f, 0);
     for (const CCard* card : *Table().GetListSeed("cuori"))
         EXPECT_NEAR(card->Position().distanceToPoint(centre), 3.7f, 0.01f) << card->cardName.toStdString();
+
+    // Then they gather where the result covers them all.
+    game.Wait(1);
+    const QQuickItem& frame = game.Item("popUpEndGameSingle/PrizeFrame/card");
+    const QRectF covered = frame.mapRectToScene(frame.boundingRect());
+    for (const CCard* card : std::as_const(Table().layoutTable->cardsList))
+        EXPECT_TRUE(covered.contains(TablePlayer::RectOfCard(card->cardName))) << card->cardName.toStdString();
 }
 
 } // namespace

@@ -18,6 +18,7 @@ constexpr double kRingDelay = 0.7;
 constexpr float kRingDuration = 0.5f;
 constexpr double kSpinDelay = 0.55;
 constexpr float kDegreesPerSecond = 60;
+constexpr float kGatherDuration = 0.25f;
 
 struct Ring {
     QVector3D centre;
@@ -35,6 +36,7 @@ Ring RingOf(int ring, bool isPortrait) {
 
 void HandleFinalAnimation::StartFinalAnimation(CSetLayout::ORIENTATION orientation) {
     Stop();
+    stage = Stage::Rings;
     currentOrientation = orientation;
     gameManager.PutCardsDown();
     for (const QString& suit : Navigation::kSeeds)
@@ -44,6 +46,7 @@ void HandleFinalAnimation::StartFinalAnimation(CSetLayout::ORIENTATION orientati
 }
 
 void HandleFinalAnimation::Stop() {
+    stage = Stage::None;
     startRotating = false;
     StopAllCoroutines();
     CSetLayout::OnEndDeviceRotation.Remove(this);
@@ -83,13 +86,26 @@ void HandleFinalAnimation::FormRings(float duration) {
     }
 }
 
+void HandleFinalAnimation::GatherBehindResult() {
+    if (stage != Stage::Rings)
+        return;
+    stage = Stage::Gathered;
+    Gather(kGatherDuration);
+}
+
+void HandleFinalAnimation::Gather(float duration) {
+    const QVector3D centre = RingOf(0, currentOrientation == CSetLayout::ORIENTATION::PORTRAIT).centre;
+    for (CCard* card : std::as_const(gameManager.layoutTable->cardsList))
+        card->setTweenParam(card->Pose(), card->PoseAt(centre, card->Pose().rotation), 0, duration);
+}
+
 /// Laying the table out again has taken the foundations home, and the rings with them. The rings come back at once:
 /// the next frame must not show them around the foundations.
 void HandleFinalAnimation::FollowRotation(CSetLayout::ORIENTATION orientation) {
     currentOrientation = orientation;
     for (const Seed* foundation : gameManager.layoutTable->transformSeeds)
         foundation->placeholder->SetPosition(foundation->Position());
-    FormRings(0);
+    stage == Stage::Gathered ? Gather(0) : FormRings(0);
     for (CCard* card : std::as_const(gameManager.layoutTable->cardsList))
         card->Settle();
 }
