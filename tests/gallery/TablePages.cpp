@@ -60,6 +60,42 @@ GALLERY_PAGE(table_win) {
     }
 }
 
+// The screen turned while a card was carried: it lies at home again, and the hand that still holds on carries nothing.
+GALLERY_PAGE(table_turn_in_drag) {
+    test::SignedInGame game(gallery.setup);
+    TablePlayer player(game);
+    player.Open({.deal = test::kQuickDeal});
+    for (int turn = 0; turn < 2; ++turn) {
+        player.WaitUntilReady();
+        const QPointF card = TablePlayer::PointOnCard(TablePlayer::Cards("stack3").last());
+        game.Press(card);
+        game.Wait(0.3);
+        game.Move(card + QPointF(60, 120));
+        game.Step(2);
+        game.Turn(1.2);
+        game.Move(card + QPointF(-60, 40));
+        game.Step(2);
+        gallery.ShootOnce(game, "table-turn-in-drag");
+        game.Release(card);
+        game.Step();
+    }
+}
+
+// The screen turned during the celebration: the result opens over rings of the new shape.
+GALLERY_PAGE(table_win_turned) {
+    test::SignedInGame game(gallery.setup);
+    TablePlayer player(game);
+    for (int turn = 0; turn < 2; ++turn) {
+        player.Open({.deal = test::kQuickDeal});
+        player.Win();
+        game.Wait(1.8);
+        game.Turn(0.1);
+        game.WaitFor("popUpEndGameSingle");
+        game.Wait(0.1);
+        gallery.ShootOnce(game, "table-win-turned");
+    }
+}
+
 GALLERY_PAGE(table_modes) {
     test::SignedInGame game(gallery.setup);
     TablePlayer player(game);
