@@ -17,7 +17,12 @@ void AudioSource::SetClip(const AudioClip& newClip) {
 
 void AudioSource::SetVolume(float newVolume) {
     volume = std::clamp(newVolume, 0.0F, 1.0F);
-    Mixer::Current().SetVolume(this, volume);
+    Mixer::Current().SetVolume(this, HeardVolume());
+}
+
+void AudioSource::SetMuted(bool shouldMute) {
+    muted = shouldMute;
+    Mixer::Current().SetVolume(this, HeardVolume());
 }
 
 void AudioSource::Play() {
@@ -26,7 +31,7 @@ void AudioSource::Play() {
         return;
     state = State::Playing;
     position = 0;
-    Mixer::Current().Play(this, clip, loops, volume);
+    Mixer::Current().Play(this, clip, loops, HeardVolume());
 }
 
 void AudioSource::PlayDelayed(double seconds) {

@@ -24,6 +24,13 @@ public:
     void SetVolume(float newVolume);
     float Volume() const { return volume; }
 
+    /// Silences the source and keeps its volume, which it is heard at again once unmuted. Setting the volume meanwhile
+    /// changes what will be heard then, not now.
+    void SetMuted(bool shouldMute);
+    bool IsMuted() const { return muted; }
+    /// What the sound device is given.
+    float HeardVolume() const { return muted ? 0 : volume; }
+
     void Play();
     void PlayDelayed(double seconds);
     void Stop();
@@ -42,6 +49,7 @@ private:
     State state = State::Stopped;
     double position = 0;
     float volume = 1;
+    bool muted = false;
     bool loops = false;
 };
 

@@ -5,11 +5,24 @@
 
 #include <cmath>
 
+namespace {
+
+engine::Ref<Sound> mainSound;
+
+} // namespace
+
 Sound& Sound::Main() {
-    static engine::Ref<Sound> main;
-    if (!main)
-        main = engine::Create<Sound>("Soundtrack");
-    return *main;
+    if (!mainSound) {
+        mainSound = engine::Create<Sound>("Soundtrack");
+        mainSound->audioSource->SetMuted(isMainMuted);
+    }
+    return *mainSound;
+}
+
+void Sound::MuteMain(bool muted) {
+    isMainMuted = muted;
+    if (mainSound)
+        mainSound->audioSource->SetMuted(muted);
 }
 
 Sound::Sound() : audioSource(new engine::AudioSource) {

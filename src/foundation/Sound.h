@@ -10,6 +10,9 @@ public:
 
     /// The scene's own emitter, which carries the soundtrack. Made on first use.
     static Sound& Main();
+    /// Silences the scene's emitter, and those of the scenes that follow, until called with false. What they play
+    /// meanwhile keeps its own volume and is heard at it afterwards.
+    static void MuteMain(bool muted);
 
     Sound();
 
@@ -37,6 +40,8 @@ private:
 
     void Prepare(const engine::AudioClip& clip, bool loop, float volume);
     void FinishFade();
+
+    static inline bool isMainMuted = false;
 
     std::optional<Fading> fading;
 };

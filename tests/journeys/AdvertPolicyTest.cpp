@@ -7,12 +7,15 @@
 #include "monetisation/adverts/HandleAds.h"
 #include "monetisation/adverts/Interstitial.h"
 #include "monetisation/adverts/RewardedVideo.h"
+#include "monetisation/adverts/VideoReward.h"
 #include "platform/Services.h"
 #include "support/Installation.h"
 #include "support/Shopping.h"
 #include "support/TablePlayer.h"
 #include "table/cards/CCard.h"
 #include "table/layout/CSetLayoutSolitaire.h"
+#include "themes/picker/options/ButtonStyleMusic.h"
+#include "themes/style/HandleStyleTable.h"
 
 #include <QQuickItem>
 #include <gmock/gmock.h>
@@ -131,19 +134,52 @@ TEST(AdvertPolicy, AnOpenAdvertOutlivesTheSceneAndGivesTheMusicItsVolumeBack) {
     Sound::Main().audioSource->SetVolume(0.3F);
     HandleAds::instance->ShowInterstitial();
     game.Step(2);
-    EXPECT_EQ(Sound::Main().audioSource->Volume(), 0);
+    EXPECT_EQ(Sound::Main().audioSource->HeardVolume(), 0);
 
     GoTo(game, "table");
     Sound::Main().audioSource->SetVolume(0.2F);
     game.Wait(25);
-    EXPECT_EQ(Sound::Main().audioSource->Volume(), 0);
+    EXPECT_EQ(Sound::Main().audioSource->HeardVolume(), 0);
     EXPECT_TRUE(TableGate::IsHeld(TableGate::Hold::Advert));
 
     game.Back();
     EXPECT_FALSE(game.Shows("AdvertSheet"));
     EXPECT_FALSE(game.Shows("PopUpGenericMenu")) << "the back key belonged to the advert";
-    EXPECT_FLOAT_EQ(Sound::Main().audioSource->Volume(), 0.2F);
+    EXPECT_FLOAT_EQ(Sound::Main().audioSource->HeardVolume(), 0.2F);
     EXPECT_TRUE(TableGate::IsTableFree());
+}
+
+/// Full loudness after every advert would drown the table: a theme's track plays well below it.
+TEST(AdvertPolicy, MusicThatStartsBehindAnAdvertIsSilentThroughItAndThenPlaysAtItsOwnVolume) {
+    constexpr int kTrack = 5;
+    test::SignedInGame game;
+    test::TablePlayer player(game);
+    HandleStyleTable::instance->currentDataStyle.indexTrackMusic = kTrack;
+    ButtonStyleMusic::UseVolumeOfTrack(kTrack);
+    const float trackVolume = ButtonStyleMusic::VOLUME_SOUNDTRACK * Sound::CORRECTION_VOLUME_GLOBAL;
+    ASSERT_LT(trackVolume, 0.5F);
+    const auto music = [] { return Sound::Main().audioSource; };
+    HandleAds::instance->interstitial->LoadInterstitial(false);
+    game.Wait(1);
+    HandleAds::instance->ShowInterstitial();
+    game.Step(2);
+
+    player.Load({.deal = test::kQuickDeal});
+    float loudest = 0;
+    game.WaitUntil("the new game's track to fade in", [&] {
+        loudest = std::max(loudest, music()->HeardVolume());
+        return music()->IsPlaying() && std::abs(music()->Volume() - trackVolume) < 1e-6F;
+    });
+    EXPECT_EQ(loudest, 0) << "heard through the advert";
+    game.Click("AdvertSheet/btClose");
+    EXPECT_FLOAT_EQ(music()->HeardVolume(), trackVolume);
+
+    RewardedVideo{.type = VideoReward::EXTRA_COINS_SINGLE}.Play(&game.Root());
+    game.WaitFor("AdvertSheet");
+    EXPECT_EQ(music()->HeardVolume(), 0);
+    test::WatchVideo(game);
+    EXPECT_FLOAT_EQ(music()->HeardVolume(), trackVolume);
+    EXPECT_TRUE(music()->IsPlaying());
 }
 
 TEST(AdvertPolicy, TheBannerFollowsTheSceneTheScreenAndTheSwitches) {

@@ -69,9 +69,6 @@ void HandleAds::InitializeBanners() {
 
 void HandleAds::Update() {
     HandleShowBanner();
-    // A new game or scene may start its music behind the advert.
-    if (isFullScreenAdvertOpen)
-        SilenceMusic();
 }
 
 void HandleAds::HandleShowBanner() {
@@ -180,24 +177,14 @@ void HandleAds::OnUserEarnedVideoReward() {
     OnEventUserEarnedVideoReward();
 }
 
+/// The music is muted rather than turned down, so that it keeps its own volume through the advert: the theme's, or that
+/// of whatever starts or fades in behind it. The player hears it at that volume again once the advert has gone.
 void HandleAds::BeginFullScreenAdvert() {
-    isFullScreenAdvertOpen = true;
     TableGate::Take(this, TableGate::Hold::Advert);
-    SilenceMusic();
+    Sound::MuteMain(true);
 }
 
 void HandleAds::EndFullScreenAdvert() {
-    isFullScreenAdvertOpen = false;
     TableGate::Release(this, TableGate::Hold::Advert);
-    if (engine::AudioSource* music = std::exchange(silencedMusic, nullptr))
-        music->SetVolume(volumeBeforeAdvert);
-}
-
-void HandleAds::SilenceMusic() {
-    engine::AudioSource* music = Sound::Main().audioSource;
-    if (music->Volume() == 0)
-        return;
-    silencedMusic = music;
-    volumeBeforeAdvert = music->Volume();
-    music->SetVolume(0);
+    Sound::MuteMain(false);
 }

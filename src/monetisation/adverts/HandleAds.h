@@ -7,10 +7,6 @@ class Banner;
 class Interstitial;
 class VideoReward;
 
-namespace engine {
-class AudioSource;
-}
-
 /// Decides when adverts are shown: which banner is up, when an interstitial interrupts, and the rewarded videos that
 /// screens ask for. It outlives scenes and owns the four advert units.
 class HandleAds : public engine::Object {
@@ -94,9 +90,4 @@ private:
     void HandleShowBanner();
     void BeginFullScreenAdvert();
     void EndFullScreenAdvert();
-    void SilenceMusic();
-
-    bool isFullScreenAdvertOpen = false;
-    engine::Ref<engine::AudioSource> silencedMusic;
-    float volumeBeforeAdvert = 0;
 };
