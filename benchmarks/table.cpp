@@ -1,16 +1,21 @@
 // What a frame at the table costs on the software renderer at 1280 x 720: the game's step and the drawing of what
 // changed.
 
+#include "engine/Clock.h"
+#include "engine/Ref.h"
 #include "engine/Scenes.h"
 #include "support/Memory.h"
 #include "support/SignedInGame.h"
 #include "support/TablePlayer.h"
+#include "table/cards/CCard.h"
 
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <ctime>
+#include <numbers>
+#include <optional>
 
 namespace {
 
@@ -97,6 +102,45 @@ void Drag(benchmark::State& state) {
     frames.Report(state);
 }
 
+/// A card carried in circles that pass back over its own pile. The pointer moves in every frame, so a frame in which
+/// the card stands still is one that the player sees twice; `longest_frame_ms` is the longest that one picture stays.
+void DragOverOwnPile(benchmark::State& state) {
+    constexpr double kRadius = 150;
+    constexpr double kStep = 0.05;
+    Frames frames;
+    OpenAndDraw({.deal = test::DealWith({{"stack4", {"cuori9"}}})});
+    const CCard& card = *engine::Ref(TablePlayer::Table().GetCardFromName("cuori9"));
+    const QPointF home = TablePlayer::PointOnCard("cuori9");
+    const QPointF centre = home + QPointF(kRadius, 0);
+    game->Press(home);
+    QVector3D shown = card.Position();
+    std::optional<double> lastMoved;
+    double longest = 0;
+    for (double angle = std::numbers::pi; state.KeepRunning(); angle += kStep) {
+        game->Move(centre + kRadius * QPointF(std::cos(angle), std::sin(angle)));
+        frames.Run();
+        if (card.Position() == shown)
+            continue;
+        shown = card.Position();
+        // Until the card first moves, it waits for the pointer to get clear of it.
+        if (lastMoved)
+            longest = std::max(longest, engine::Time() - *lastMoved);
+        lastMoved = engine::Time();
+    }
+    game->Release({});
+    frames.Report(state);
+    state.counters["longest_frame_ms"] = longest * 1000;
+}
+
+/// The table at rest, with its clock ticking.
+void Idle(benchmark::State& state) {
+    Frames frames;
+    OpenAndDraw({});
+    for (auto _ : state)
+        frames.Run();
+    frames.Report(state);
+}
+
 void Win(benchmark::State& state) {
     Frames frames;
     player->Open({.deal = test::kQuickDeal});
@@ -111,6 +155,8 @@ BENCHMARK(Memory)->Iterations(1);
 BENCHMARK(SceneChange)->Iterations(5);
 BENCHMARK(Deal)->Iterations(10);
 BENCHMARK(Drag)->Iterations(600);
+BENCHMARK(DragOverOwnPile)->Iterations(600);
+BENCHMARK(Idle)->Iterations(600);
 BENCHMARK(Win)->Iterations(320);
 
 } // namespace

@@ -136,6 +136,20 @@ TEST_F(Play, ALongPressIsNoTapAndACardCanBeCarriedBackHome) {
     EXPECT_EQ(PlaceOf("cuori1"), "cuori");
 }
 
+TEST_F(Play, CarriedCardsFollowThePointerBackOverTheirOwnPile) {
+    // Carried cards hover nearer the camera, so they show a little off the pointer.
+    constexpr double kHoverShift = 4;
+    const QPointF home = TablePlayer::PointOnCard("cuori9");
+    Carry("cuori9", "stack2");
+    for (const QPointF nearHome : {home + QPointF(6, 3), home}) {
+        game.Move(nearHome);
+        game.Step();
+        EXPECT_LT(QLineF(TablePlayer::RectOfCard("cuori9").center(), nearHome).length(), kHoverShift);
+    }
+    game.Release(home);
+    game.Step();
+}
+
 TEST_F(Play, CarriedCardsGoHomeWhenADialogTakesTheTable) {
     Carry("cuori9", "stack2");
     game.Back(1);

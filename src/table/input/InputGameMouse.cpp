@@ -39,6 +39,7 @@ void InputGameMouse::PickUp(CCard& card, float grip) {
         gameManager.SelectCardFromSeed(card.position);
 
     posInitDrag = card.Position();
+    hasSetOff = false;
     // A quick hand has left the card by now; the card must not trail it by that distance for the rest of the drag.
     const world::Bounds bounds = card.Collider().WorldBounds();
     const QVector3D held(std::clamp(pointer.x(), bounds.min.x(), bounds.max.x()),
@@ -48,9 +49,10 @@ void InputGameMouse::PickUp(CCard& card, float grip) {
 
 void InputGameMouse::FollowPointer() {
     const QVector3D spot(pointer.x() - offsetDrag.x(), pointer.y() - offsetDrag.y(), kCarryZ);
-    const bool isOnItsWay = gameManager.cardsSelected.first()->Position().z() == kCarryZ;
-    if (!isOnItsWay && DistanceOnTable(spot, posInitDrag) <= kDragThreshold)
+    // Only the start waits for the threshold: carried back over their pile, the cards keep following.
+    if (!hasSetOff && DistanceOnTable(spot, posInitDrag) <= kDragThreshold)
         return;
+    hasSetOff = true;
     HandleUndo::isUndo = false;
     gameManager.MoveSelectCards(spot);
 }

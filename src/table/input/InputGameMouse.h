@@ -40,4 +40,6 @@ private:
     AutomaticMove automaticMove;
     QVector3D offsetDrag;
     QVector3D posInitDrag;
+    /// The carried cards have left their place, and follow the pointer from now on.
+    bool hasSetOff = false;
 };
