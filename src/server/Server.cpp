@@ -148,6 +148,15 @@ public:
 
     class Link;
 
+    /// Logs the first of a run of failures to save and says so once it is over: a full disk fails every call and
+    /// every upkeep until space is freed.
+    void NoteSaving(const StorageFailure* failure) {
+        if (failure && !std::exchange(isFailingToSave, true))
+            qWarning("The server cannot save, and changes nothing until it can: %s", failure->what());
+        else if (!failure && std::exchange(isFailingToSave, false))
+            qInfo("The server saves again");
+    }
+
 private:
     void InTransaction(const std::function<void(Context&)>& work) {
         Context context{db, settings, pool, *realtime, lobbies, names, topLists, random, clock()};
@@ -201,6 +210,7 @@ private:
     NameIndex names;
     TopLists topLists;
     Millis lastTick = 0;
+    bool isFailingToSave = false;
 };
 
 class Server::Core::Link final : public Connection {
@@ -257,13 +267,15 @@ Response Server::Handle(const Request& request) {
 PendingResponse Server::Prepare(const Request& request) {
     try {
         core->TickIfLate();
-        return core->Route(request);
+        PendingResponse response = core->Route(request);
+        core->NoteSaving(nullptr);
+        return response;
     } catch (const HttpFailure& failure) {
         return Answer(failure);
     } catch (const signin::Denial& denial) {
         return Answer(kForbidden, {{"reasonCode", denial.reasonCode}, {"message", denial.message}});
-    } catch (const StorageFailure& error) {
-        qWarning("A call could not be saved: %s", error.what());
+    } catch (const StorageFailure& failure) {
+        core->NoteSaving(&failure);
         return Answer(kCannotSave);
     } catch (const std::exception& error) {
         qWarning("A call failed: %s", error.what());
@@ -278,6 +290,8 @@ std::unique_ptr<Connection> Server::Connect(Peer peer) {
 void Server::Tick() {
     try {
         core->Tick();
+    } catch (const StorageFailure& failure) {
+        core->NoteSaving(&failure);
     } catch (const std::exception& error) {
         qWarning("The server's upkeep failed and will be tried again: %s", error.what());
     }

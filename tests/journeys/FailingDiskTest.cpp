@@ -23,7 +23,7 @@ using test::Game;
 /// Small enough that no file of the data folder can be written at all, the server's database included.
 constexpr qint64 kTinyFileLimit = 1;
 
-constexpr auto kServerCannotSave = "A call could not be saved";
+constexpr auto kServerCannotSave = "The server cannot save";
 
 /// Every file of the data folder, by its path inside it.
 QMap<QString, QByteArray> FilesIn(const QString& folder) {
@@ -102,10 +102,13 @@ TEST(FailingDisk, AnEmbeddedServerThatCannotSaveBlamesTheDiskAndNotTheConnection
     {
         game.ExpectProblem(kServerCannotSave);
         const test::FileSizeLimit fullDisk(kTinyFileLimit);
-        game.Click("VegasOptionsMenu/btPlay", 1);
-        EXPECT_THAT(game.Texts(), testing::Contains(cannotSave));
-        EXPECT_EQ(Lang::_L("NETWORK_ERROR"), cannotSave);
-        game.Click("=OK");
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            game.Click("VegasOptionsMenu/btPlay", 1);
+            EXPECT_THAT(game.Texts(), testing::Contains(cannotSave));
+            EXPECT_EQ(Lang::_L("NETWORK_ERROR"), cannotSave);
+            game.Click("=OK");
+        }
+        EXPECT_EQ(game.Log().filter(kServerCannotSave).size(), 1) << "one line for a disk that stays full";
     }
     EXPECT_EQ(test::ServerProbe::InGame().Coins(), 250) << "the stake was taken although the game did not start";
     game.Click("VegasOptionsMenu/btPlay", 0);
