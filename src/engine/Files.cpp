@@ -73,9 +73,9 @@ std::optional<Refusal> WriteAll(int descriptor, const QByteArray& content) {
 }
 
 /// Flushes the folder, so that the new name survives a power cut as well as the content.
-void FlushFolderOf(const QByteArray& path) {
-    const int folder = open(QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath()).constData(),
-                            O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void FlushFolderOf(const QString& path) {
+    const int folder =
+        open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
         return;
     // The file is in place by now; a folder that cannot be flushed only makes it a little less sure to last.
@@ -83,7 +83,8 @@ void FlushFolderOf(const QByteArray& path) {
     close(folder);
 }
 
-std::optional<Refusal> Replace(const QByteArray& target, const QByteArray& content) {
+std::optional<Refusal> Replace(const QString& path, const QByteArray& content) {
+    const QByteArray target = QFile::encodeName(path);
     QByteArray temporary = target + ".new-XXXXXX";
     const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0)
@@ -99,23 +100,27 @@ std::optional<Refusal> Replace(const QByteArray& target, const QByteArray& conte
         unlink(temporary.constData());
         return refusal;
     }
-    FlushFolderOf(target);
+    FlushFolderOf(path);
     return std::nullopt;
 }
 
-std::optional<Refusal> Append(const QByteArray& target, const QByteArray& content) {
+std::optional<Refusal> Append(const QString& path, const QByteArray& content) {
+    const QByteArray target = QFile::encodeName(path);
     const bool existed = access(target.constData(), F_OK) == 0;
     const int descriptor = open(target.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, kOwnerOnly);
     if (descriptor < 0)
         return Refused("opening");
     struct stat before {};
-    std::optional<Refusal> refusal = fstat(descriptor, &before) != 0 ? Refused("reading the size") : std::nullopt;
-    if (!refusal)
-        refusal = WriteAll(descriptor, content);
+    if (fstat(descriptor, &before) != 0) {
+        const std::optional<Refusal> refusal = Refused("reading the size");
+        close(descriptor);
+        return refusal;
+    }
+    std::optional<Refusal> refusal = WriteAll(descriptor, content);
     if (!refusal && fdatasync(descriptor) != 0)
         refusal = Refused("flushing to the disk");
     // A line cut off in the middle would spoil the one appended after it.
-    if (refusal && before.st_size >= 0)
+    if (refusal)
         (void)ftruncate(descriptor, before.st_size);
     if (close(descriptor) != 0 && !refusal)
         refusal = Refused("closing");
@@ -138,13 +143,13 @@ std::optional<QByteArray> ReadFile(const QString& path) {
 }
 
 bool WriteFile(const QString& path, const QByteArray& content) {
-    const std::optional<Refusal> refusal = Replace(QFile::encodeName(path), content);
+    const std::optional<Refusal> refusal = Replace(path, content);
     Failures().Report(path, refusal);
     return !refusal;
 }
 
 bool AppendToFile(const QString& path, const QByteArray& content) {
-    const std::optional<Refusal> refusal = Append(QFile::encodeName(path), content);
+    const std::optional<Refusal> refusal = Append(path, content);
     Failures().Report(path, refusal);
     return !refusal;
 }
