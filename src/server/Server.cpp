@@ -8,6 +8,7 @@
 #include "server/areas/Leaderboards.h"
 #include "server/areas/Lobbies.h"
 #include "server/areas/Players.h"
+#include "server/areas/Repeats.h"
 #include "server/areas/SignIn.h"
 #include "server/scripts/Scripts.h"
 #include "server/storage/Checkpointer.h"
@@ -44,6 +45,15 @@ constexpr HttpFailure kCannotSave{507, "The server cannot save its data."};
 PendingResponse Answer(int status, QJsonObject members) {
     members["status"] = status;
     return {status, std::move(members)};
+}
+
+/// The id of a request that the client may send again; empty for one that it sends once.
+QString RepeatableId(const Input& input) {
+    if (!input.Has(repeats::kIdMember))
+        return {};
+    const QString id = input.Text(repeats::kIdMember);
+    Require(!id.isEmpty() && id.size() <= repeats::kLongestId, kInvalidRequest);
+    return id;
 }
 
 PendingResponse Answer(const HttpFailure& failure) {
@@ -184,17 +194,41 @@ private:
     }
 
     PendingResponse RunScript(const Request& request) {
+        std::optional<std::pair<PlayerId, QString>> repeatable;
         try {
             return Succeed([&](Context& context) {
                 const PlayerId player = RequireSession(context, request).player;
                 const Script script = FindScript(request.path.mid(qstrlen(kScriptsPath)));
                 if (!script)
                     throw kNotFound;
-                return QJsonObject{{"response", script(context, player, Input(ParseBody(request.body))).ToJson()}};
+                const Input input(ParseBody(request.body));
+                const QString id = RepeatableId(input);
+                if (!id.isEmpty()) {
+                    if (auto earlier = repeats::EarlierAnswer(context, player, id))
+                        return QJsonObject{{"response", *earlier}};
+                    repeatable.emplace(player, id);
+                }
+                const QJsonObject response = script(context, player, input).ToJson();
+                if (repeatable)
+                    repeats::Remember(context, player, id, response);
+                return QJsonObject{{"response", response}};
             });
         } catch (const Refusal& refusal) {
             const QJsonObject response{{"error", QJsonObject{{refusal.code, refusal.code}}}};
+            if (repeatable)
+                RememberRefusal(*repeatable, response);
             return Answer(kOk, {{"data", QJsonObject{{"response", response}}}});
+        }
+    }
+
+    /// The refusal's own transaction was rolled back, so it is kept in one of its own.
+    void RememberRefusal(const std::pair<PlayerId, QString>& request, const QJsonObject& response) {
+        try {
+            InTransaction(
+                [&](Context& context) { repeats::Remember(context, request.first, request.second, response); });
+        } catch (const std::exception& error) {
+            // The refusal still stands; a repeat is merely judged again.
+            qWarning("A refusal could not be kept for repeats: %s", error.what());
         }
     }
 

@@ -67,6 +67,7 @@ const Member kMembers[] = {
     {"maxConnections", &Settings::maxConnections, 1},
     {"maxConnectionsPerAddress", &Settings::maxConnectionsPerAddress, 1},
     {"maxQueuedFrames", &Settings::maxQueuedFrames, 1},
+    {"durableAnswersKept", &Settings::durableAnswersKept, 1},
 };
 
 [[noreturn]] void Reject(const QString& name, const QString& complaint) {

@@ -109,6 +109,8 @@ struct Settings {
     int maxConnections = 10000;
     int maxConnectionsPerAddress = 64;
     int maxQueuedFrames = 256;
+    /// Per player: the first answers to requests that the client may send again.
+    int durableAnswersKept = 100;
 };
 
 } // namespace server

@@ -280,8 +280,21 @@ CREATE INDEX players_by_folded_skeleton ON players (folded_skeleton)
 ALTER TABLE state ADD COLUMN skeleton_version TEXT NOT NULL DEFAULT ''
 )";
 
+/// The first answers to requests that a client may send again; `id` orders them.
+constexpr Sql kAnsweredRequests = R"(
+CREATE TABLE answered_requests (
+    id      INTEGER PRIMARY KEY,
+    player  INTEGER NOT NULL REFERENCES players,
+    request TEXT NOT NULL,
+    answer  TEXT NOT NULL,
+    UNIQUE (player, request)
+)
+
+CREATE INDEX answered_requests_by_player ON answered_requests (player, id)
+)";
+
 /// A database's version is the number of these that it has been through. Only ever append.
-constexpr Sql kMigrations[] = {kFirstSchema, kInvitations, kNameSkeletons};
+constexpr Sql kMigrations[] = {kFirstSchema, kInvitations, kNameSkeletons, kAnsweredRequests};
 
 } // namespace
 

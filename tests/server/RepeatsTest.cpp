@@ -1,0 +1,65 @@
+#include "server/ServerFixture.h"
+
+namespace test {
+namespace {
+
+class ServerRepeats : public ServerFixture {
+protected:
+    QJsonObject LocalWin() const {
+        return With(ann.DealSingle(), {{"SEQUENCE_FROM_SERVER", 0}, {"LEVEL", -1}, {"ID_SEQ", "NA"}});
+    }
+
+    static QJsonObject Once(QJsonObject request, const char* id) {
+        request["durableId"] = id;
+        return request;
+    }
+
+    const ServerPlayer ann = SignIn("ann");
+};
+
+TEST_F(ServerRepeats, ARepeatGetsTheFirstAnswerWithoutActingAgainAlsoAfterARestart) {
+    const QJsonObject win = Once(ann.DealSingle(), "win-1");
+    const QJsonObject first = ann.Call("SCORE", win);
+    Restart(QJsonObject{}, /*embedded=*/false);
+    EXPECT_EQ(ann.Call("SCORE", win), first);
+    Restart();
+    EXPECT_EQ(ann.Call("SCORE", win), first);
+    EXPECT_EQ(ann.Piggy(), 20);
+
+    // An id belongs to its player alone, and a request without one is judged as ever.
+    EXPECT_EQ(SignIn("bob").Refusal("SCORE", win), "NOT_ALLOWED");
+    QJsonObject plain = win;
+    plain.remove("durableId");
+    EXPECT_EQ(ann.Refusal("SCORE", plain), "NOT_ALLOWED");
+}
+
+TEST_F(ServerRepeats, ARefusalIsRepeatedEvenWhenTheRequestWouldNowSucceed) {
+    const QJsonObject win = LocalWin();
+    ann.Do("SCORE", Once(win, "a"));
+    EXPECT_EQ(ann.Refusal("SCORE", Once(win, "b")), "NOT_ALLOWED");
+    Pass(kMinute);
+    EXPECT_EQ(ann.Refusal("SCORE", Once(win, "b")), "NOT_ALLOWED");
+    EXPECT_EQ(ann.Refusal("SCORE", Once(win, "c")), "");
+    EXPECT_EQ(ann.Piggy(), 40);
+}
+
+TEST_F(ServerRepeats, OnlyTheNewestAnswersOfAPlayerAreKept) {
+    Restart(Json("{'durableAnswersKept':2,'localWinGapSeconds':0}"));
+    const QJsonObject win = LocalWin();
+    for (const char* id : {"a", "b", "c"})
+        ann.Do("SCORE", Once(win, id));
+    ann.Do("SCORE", Once(win, "c"));
+    EXPECT_EQ(ann.Piggy(), 60);
+    ann.Do("SCORE", Once(win, "a"));
+    EXPECT_EQ(ann.Piggy(), 80);
+}
+
+TEST_F(ServerRepeats, AnIdMustBeShortText) {
+    for (const QJsonValue& id : {QJsonValue(""), QJsonValue(7), QJsonValue(QString(65, 'x'))})
+        EXPECT_EQ(ann.Refusal("GET_LIST_COINS", {{"durableId", id}}), "INVALID_REQUEST")
+            << id.toVariant().toString().toStdString();
+    EXPECT_EQ(ann.Refusal("GET_LIST_COINS", {{"durableId", QString(64, 'x')}}), "");
+}
+
+} // namespace
+} // namespace test
