@@ -16,6 +16,10 @@ bool CS::Authenticated() {
     return BACKEND && BACKEND->Authenticated();
 }
 
+int CS::DurableQueueCount() {
+    return BACKEND ? BACKEND->DurableQueueCount() : 0;
+}
+
 void CS::Reset() {
     if (BACKEND)
         BACKEND->Stop();

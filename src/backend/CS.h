@@ -21,8 +21,8 @@ public:
     static bool Authenticated();
     /// Both of the above: the test that a gated action makes before it sends.
     static bool Online() { return Available() && Authenticated(); }
-    /// Nothing is ever queued for a second attempt.
-    static constexpr int DurableQueueCount() { return 0; }
+    /// The durable requests that wait for the server's answer; 0 until the real-time channel manager starts.
+    static int DurableQueueCount();
 
     /// Signs out by shutting the client down. It becomes available again by itself.
     static void Reset();

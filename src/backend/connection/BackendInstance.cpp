@@ -1,8 +1,14 @@
 #include "backend/connection/BackendInstance.h"
 
 #include "backend/connection/BackendController.h"
+#include "backend/connection/DurableQueue.h"
+#include "backend/connection/OnlineManager.h"
 #include "backend/requests/BackendRequest.h"
 #include "backend/requests/Responses.h"
+#include "engine/Files.h"
+#include "foundation/CUser.h"
+#include "foundation/menus/Dialogs.h"
+#include "platform/RandomHex.h"
 #include "platform/Services.h"
 
 #include <QCryptographicHash>
@@ -17,12 +23,26 @@ using platform::Identity;
 constexpr int kStatusAccepted = 202;
 constexpr int kReasonStaleIdentity = 40206;
 
+constexpr int kDurableIdBytes = 16;
+/// How soon a durable request that got no answer is tried again, while the backend stays ready.
+constexpr double kDurableRetrySeconds = 7;
+
+/// Whether the server has turned the call down for good, so that sending it again cannot help.
+bool IsDefiniteRefusal(const BackendFailure& failure) {
+    constexpr int kRequestTimeout = 408;
+    constexpr int kTooManyRequests = 429;
+    return failure.status >= 400 && failure.status < 500 && failure.status != 401 &&
+           failure.status != kRequestTimeout && failure.status != kTooManyRequests;
+}
+
 AuthenticationResponse FailureResponse(int reasonCode) {
     const Dictionary codes{{"code", reasonCode}, {"status", reasonCode}, {"error", reasonCode}};
     return AuthenticationResponse(std::make_shared<BackendData>(codes));
 }
 
 } // namespace
+
+BackendInstance::~BackendInstance() = default;
 
 BackendInstance* BackendInstance::Instance() {
     if (instance)
@@ -65,6 +85,7 @@ void BackendInstance::SetAvailability(bool available) {
 }
 
 void BackendInstance::Stop() {
+    signedInPlayer.clear();
     BackendDefaults::client().ShutDown();
     SetAvailability(false);
 }
@@ -119,7 +140,10 @@ void BackendInstance::AuthenticationRequest(const QString& userName, const QStri
 engine::Callback<const QString&> BackendInstance::SuccessHandler(const OnAuth& onAuth) {
     const auto handler = [this, onAuth](const QString& reply) {
         const BackendDataPtr data = BackendData(reply).GetObject("data");
-        BackendAuthenticated(data ? data->GetString("userId") : QString());
+        signedInPlayer = data ? data->GetString("userId") : QString();
+        // Before anything else is asked, so that the account that follows shows what the requests have earned.
+        ReplayDurableQueue();
+        BackendAuthenticated(signedInPlayer);
         onAuth(AuthenticationResponse(data));
     };
     return {this, handler};
@@ -129,21 +153,103 @@ bool BackendInstance::IsRefusal(const AuthenticationResponse& failure) {
     return failure.JSONData().Value("code") != BackendFailure::kNoVerdict;
 }
 
-void BackendInstance::SendScriptRequest(BackendRequest request,
-                                        const std::function<void(const BackendDataPtr&)>& onResponse,
+void BackendInstance::SendScriptRequest(BackendRequest request, const OnResponse& onResponse,
                                         const std::function<void()>& onNoReply) {
     // As a record it would be written as "{}".
     if (const BackendDataPtr scriptData = request.GetObject("scriptData"))
         request.AddJSONStringAsObject("scriptData", scriptData->JSON());
+    if (request.Durable)
+        SendDurable(std::move(request), onResponse, onNoReply);
+    else
+        RunScript(request.ScriptName(), request.JSON(), onResponse, onNoReply);
+}
 
-    const auto onSuccess = [=](const QString& json) {
-        if (const auto reply = BackendObject::FromJson(json))
-            onResponse(reply);
+void BackendInstance::RunScript(const QString& script, const QString& json, const OnResponse& onResponse,
+                                const std::function<void()>& onNoReply) {
+    const auto onSuccess = [=](const QString& reply) {
+        if (const auto object = BackendObject::FromJson(reply))
+            onResponse(object);
         else
             onNoReply();
     };
-    BackendDefaults::client().RunScript(request.ScriptName(), request.JSON(), onSuccess,
-                                        [=](const BackendFailure&) { onNoReply(); });
+    BackendDefaults::client().RunScript(script, json, onSuccess, [=](const BackendFailure&) { onNoReply(); });
+}
+
+DurableQueue& BackendInstance::Queue() {
+    if (!durableQueue)
+        durableQueue = std::make_unique<DurableQueue>(engine::DataPath(DurableQueue::kFileName));
+    return *durableQueue;
+}
+
+int BackendInstance::DurableQueueCount() {
+    return Queue().Count();
+}
+
+QString BackendInstance::CurrentPlayer() const {
+    return signedInPlayer.isEmpty() ? CUser::USERID : signedInPlayer;
+}
+
+void BackendInstance::SendDurable(BackendRequest request, const OnResponse& onResponse,
+                                  const std::function<void()>& onNoReply) {
+    const QString id = platform::RandomHex(kDurableIdBytes);
+    request.AddString(DurableQueue::kIdMember, id);
+    const DurableQueue::Entry entry{id, request.ScriptName(), request.JSON(), CurrentPlayer()};
+    const std::optional<QStringList> replaced = Queue().Add(entry, durableInFlight);
+    if (!replaced) {
+        if (!std::exchange(hasToldQueueIsFull, true))
+            Dialogs::ShowError("DurableQueueFull");
+        return RunScript(entry.script, entry.body, onResponse, onNoReply);
+    }
+    // Whoever waited for a request that the new one replaces hears the new one's answer.
+    QList<DurableCaller>& callers = durableCallers[id];
+    for (const QString& earlier : *replaced)
+        callers.append(durableCallers.take(earlier));
+    callers.append({onResponse, onNoReply});
+    ReplayDurableQueue();
+}
+
+void BackendInstance::ReplayDurableQueue() {
+    if (!durableInFlight.isEmpty())
+        return;
+    const std::optional<DurableQueue::Entry> next = Queue().NextFor(CurrentPlayer());
+    if (!next)
+        return;
+    durableInFlight = next->id;
+    const auto onSuccess = [this, id = next->id](const QString& json) {
+        if (const auto reply = BackendObject::FromJson(json))
+            FinishDurable(id, reply);
+        else
+            PauseDurable();
+    };
+    const auto onFailure = [this, id = next->id](const BackendFailure& failure) {
+        if (IsDefiniteRefusal(failure))
+            FinishDurable(id, nullptr);
+        else
+            PauseDurable();
+    };
+    BackendDefaults::client().RunScript(next->script, next->body, onSuccess, onFailure);
+}
+
+void BackendInstance::FinishDurable(const QString& id, const BackendDataPtr& reply) {
+    durableInFlight.clear();
+    Queue().Remove(id);
+    for (const DurableCaller& caller : durableCallers.take(id)) {
+        if (reply)
+            caller.onResponse(reply);
+        else
+            caller.onNoReply();
+    }
+    ReplayDurableQueue();
+}
+
+void BackendInstance::PauseDurable() {
+    durableInFlight.clear();
+    // Their first attempt is over; what follows is the queue's business.
+    for (const QList<DurableCaller>& callers : std::exchange(durableCallers, {})) {
+        for (const DurableCaller& caller : callers)
+            caller.onNoReply();
+    }
+    OnlineManager::AfterDurableSend(kDurableRetrySeconds);
 }
 
 QString BackendInstance::StringToMD5(const QString& source) {

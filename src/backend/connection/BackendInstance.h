@@ -7,6 +7,8 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 
+#include <QHash>
+
 namespace platform {
 struct Identity;
 }
@@ -14,10 +16,13 @@ struct Identity;
 namespace BackendComponents {
 
 class BackendController;
+class DurableQueue;
 
 class BackendInstance : public engine::Object {
 public:
     using OnAuth = std::function<void(const AuthenticationResponse&)>;
+
+    ~BackendInstance() override;
 
     /// Made on first use.
     static BackendInstance* Instance();
@@ -44,9 +49,16 @@ public:
     /// Whether the server turned the identity down, as opposed to never saying.
     static bool IsRefusal(const AuthenticationResponse& failure);
 
-    /// Calls exactly one of the two, later.
-    void SendScriptRequest(BackendRequest request, const std::function<void(const BackendDataPtr&)>& onResponse,
+    using OnResponse = std::function<void(const BackendDataPtr&)>;
+    /// Calls exactly one of the two, later. A durable request is kept until the server answers it (DurableQueue); its
+    /// callbacks hear of the first attempt only.
+    void SendScriptRequest(BackendRequest request, const OnResponse& onResponse,
                            const std::function<void()>& onNoReply);
+
+    /// The durable requests that wait for an answer, of every player.
+    [[nodiscard]] int DurableQueueCount();
+    /// Sends the oldest durable request of the player, unless one is on its way already; each answer sends the next.
+    void ReplayDurableQueue();
 
     /// In upper-case hexadecimal.
     static QString StringToMD5(const QString& source);
@@ -72,10 +84,32 @@ private:
                  const OnAuth& onAuth, const OnAuth& onFail);
     engine::Callback<const QString&> SuccessHandler(const OnAuth& onAuth);
 
+    void RunScript(const QString& script, const QString& json, const OnResponse& onResponse,
+                   const std::function<void()>& onNoReply);
+    void SendDurable(BackendRequest request, const OnResponse& onResponse, const std::function<void()>& onNoReply);
+    void FinishDurable(const QString& id, const BackendDataPtr& reply);
+    void PauseDurable();
+    DurableQueue& Queue();
+    /// Who the durable requests sent now belong to.
+    [[nodiscard]] QString CurrentPlayer() const;
+
+    /// The senders of durable requests in this run, who wait for their first answer.
+    struct DurableCaller {
+        OnResponse onResponse;
+        std::function<void()> onNoReply;
+    };
+
     static inline engine::Ref<BackendInstance> instance;
     engine::Ref<BackendController> backendController;
     bool working = false;
     bool ready = false;
+
+    std::unique_ptr<DurableQueue> durableQueue;
+    QHash<QString, QList<DurableCaller>> durableCallers;
+    /// The id of the durable request on its way.
+    QString durableInFlight;
+    QString signedInPlayer;
+    bool hasToldQueueIsFull = false;
 };
 
 } // namespace BackendComponents

@@ -1,6 +1,7 @@
 #include "backend/connection/OnlineManager.h"
 
 #include "backend/CS.h"
+#include "backend/connection/BackendInstance.h"
 #include "engine/Runtime.h"
 #include "foundation/CGlobals.h"
 
@@ -20,8 +21,12 @@ void OnlineManager::DeferredQueueDurableEvent(double delay) {
 
 void OnlineManager::QueueDurableEvent() {
     constexpr double kPollSeconds = 7;
-    if (CS::BACKEND && !CS::Online())
-        DeferredQueueDurableEvent(kPollSeconds);
+    if (!CS::BACKEND)
+        return;
+    if (!CS::Online())
+        return DeferredQueueDurableEvent(kPollSeconds);
+    if (CS::DurableQueueCount() >= 1)
+        CS::BACKEND->ReplayDurableQueue();
 }
 
 void OnlineManager::OnApplicationFocus(bool hasFocus) {

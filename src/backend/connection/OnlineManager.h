@@ -1,5 +1,5 @@
-// Records whether the app has the focus, and runs the poll that follows a durable request. No request is ever stored or
-// sent again, because a replay could pay twice, so the poll only waits for the backend and ends.
+// Records whether the app has the focus, and runs the poll that follows a durable request: it waits until the backend
+// is ready and then replays the durable requests that are still waiting for an answer (DurableQueue).
 #pragma once
 
 #include "engine/Event.h"

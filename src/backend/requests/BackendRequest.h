@@ -31,9 +31,9 @@ public:
     /// Calls `success` with what the script returned, `error` with a whole reply that has an error or a bad status.
     void Send(const Callback& success, const Callback& error, NoReply noReply = NoReply::Silent) const;
 
-    // Both only travel with the request: nothing is ever resent, since a replay could pay twice, and the backend
-    // client's own time-out applies.
+    /// Kept until the server answers it, and sent again after an outage (DurableQueue).
     bool Durable = false;
+    /// Only travels with the request: the backend client's own time-out applies.
     int MaxResponseTimeInMillis = 0;
 };
 

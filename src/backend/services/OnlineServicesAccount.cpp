@@ -78,7 +78,8 @@ void OnlineServices::EventUseCoins(int quantity, const QString& reason) {
 }
 
 void OnlineServices::EventAddCoins(int coins) {
-    TimedEvent(SHORTCODE_ADD_COINS).SetEventAttribute("COINS", coins).Send();
+    TimedEvent(SHORTCODE_ADD_COINS).SetEventAttribute("COINS", coins).SetDurable(true).Send();
+    OnlineManager::AfterDurableSend();
 }
 
 void OnlineServices::SendMailContact(const QString& mail, const QString& message) {
