@@ -28,7 +28,10 @@ public:
     static void StopWatching();
 
     void setupRTT();
-    void RetryEnableRTT() { RTTStarted = true; }
+    void RetryEnableRTT() {
+        RTTStarted = true;
+        isRetryDue = true;
+    }
     void PlayerConnect();
     void PlayerDisconnect();
 
@@ -38,4 +41,15 @@ private:
     void Update() override;
 
     void OnApplicationFocus(bool hasFocus);
+    /// Opens the channel again at once after one that lasted, and ever later after each that did not.
+    void ReopenChannel();
+    /// Seconds until the next attempt, when that many channels in a row have been dropped soon after they opened.
+    static double BackOff(int drops);
+
+    /// Game time at which the channel last opened.
+    static inline double openedAt = 0;
+    /// Channels dropped soon after they opened, since one last stayed up for a while.
+    static inline int quickDrops = 0;
+    /// The retry that a failed enable has asked for is due, rather than a drop noticed.
+    static inline bool isRetryDue = false;
 };
