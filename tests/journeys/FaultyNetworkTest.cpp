@@ -1,0 +1,143 @@
+#include "backend/CS.h"
+#include "foundation/CUser.h"
+#include "support/Community.h"
+#include "support/FaultyProxy.h"
+#include "support/Installation.h"
+#include "support/ServerProbe.h"
+#include "support/ServerProcess.h"
+#include "support/SignedInGame.h"
+#include "support/TablePlayer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::FaultyProxy;
+using test::Game;
+using Cut = FaultyProxy::Cut;
+
+/// Enough for sockets to move on between frames.
+constexpr int kFramePauseMillis = 2;
+/// The client does not report a single game that ends sooner.
+constexpr double kLongEnoughGame = 25;
+
+/// The game on the stand-alone server behind a proxy, started again and again on one device.
+class OverAFaultyNetwork : public testing::Test {
+protected:
+    OverAFaultyNetwork() { phone.setup.arguments = QStringList{"--server", QString("http://127.0.0.1:%1").arg(port)}; }
+
+    /// One run of the game, through a proxy of its own on the same port.
+    void Run(const std::function<void(Game&, FaultyProxy&)>& play) {
+        phone.Run([&](Game& game) {
+            game.SetFramePause(kFramePauseMillis);
+            FaultyProxy proxy(port, server.Port());
+            play(game, proxy);
+        });
+    }
+
+    int ServerPiggy() const { return test::ServerProbe(server.DataDir()).Piggy(); }
+
+    static void WaitUntilAllIsAnswered(Game& game) {
+        game.WaitUntil("the kept requests' answers", [] { return CS::Online() && CS::DurableQueueCount() == 0; });
+    }
+
+    /// Each local win pays, so only the ids keep a replayed one from paying twice.
+    const test::ServerProcess server{{{"localWinGapSeconds", 0}}};
+    const quint16 port = FaultyProxy::FreePort();
+    test::Installation phone;
+};
+
+void WinALocalGame(Game& game) {
+    game.Backend().Gone("SEND_SEQUENCE_TO_CLIENT");
+    test::TablePlayer player(game);
+    player.Open();
+    game.Wait(kLongEnoughGame);
+    player.Win();
+    game.WaitFor("btGetCoins", 10);
+    game.Click("btGetCoins", 2);
+}
+
+TEST_F(OverAFaultyNetwork, AWinWhoseReportIsCutIsPaidOnceAfterARestart) {
+    Run([&](Game& game, FaultyProxy& proxy) {
+        proxy.CutCall("SCORE", Cut::BeforeServer);
+        test::ReachStartMenu(game);
+        WinALocalGame(game);
+        EXPECT_EQ(CUser::PIGGY_BANK, 20);
+        game.Wait(15);
+        EXPECT_GE(proxy.CutCount("SCORE"), 2) << "the poll tries again while the game runs";
+        EXPECT_EQ(CS::DurableQueueCount(), 1);
+        EXPECT_EQ(ServerPiggy(), 0);
+    });
+    Run([&](Game& game, FaultyProxy& proxy) {
+        // The server pays, and the answer is lost: the next attempt must not pay again.
+        proxy.CutCall("SCORE", Cut::AfterServer, 1);
+        test::PassLogin(game);
+        WaitUntilAllIsAnswered(game);
+        EXPECT_EQ(proxy.CutCount("SCORE"), 1);
+        EXPECT_EQ(game.Backend().Sent("SCORE").size(), 2);
+        EXPECT_EQ(ServerPiggy(), 20);
+        test::FetchAccount(game);
+        EXPECT_EQ(CUser::PIGGY_BANK, 20);
+    });
+    Run([&](Game& game, FaultyProxy&) {
+        test::ReachStartMenu(game);
+        EXPECT_TRUE(game.Backend().Sent("SCORE").isEmpty());
+        EXPECT_EQ(CUser::PIGGY_BANK, 20);
+        EXPECT_EQ(ServerPiggy(), 20);
+    });
+}
+
+TEST_F(OverAFaultyNetwork, AWelcomeGiftWhoseReportIsCutIsPaidAfterARestart) {
+    Run([&](Game& game, FaultyProxy& proxy) {
+        proxy.CutCall("ADD_COINS", Cut::BeforeServer);
+        test::PassLogin(game);
+        game.Wait(3);
+        game.Click("skin2/btChoose", 1);
+        game.Click("card2");
+        game.WaitUntilGone("popUpWelcome", 8);
+        phone.Remember("gift", QString::number(CUser::PIGGY_BANK));
+        EXPECT_GE(proxy.CutCount("ADD_COINS"), 1);
+        EXPECT_EQ(ServerPiggy(), 0);
+    });
+    const int gift = phone.Recall("gift").toInt();
+    ASSERT_TRUE(gift == 50 || gift == 75 || gift == 100) << gift;
+    Run([&](Game& game, FaultyProxy& proxy) {
+        proxy.CutCall("ADD_COINS", Cut::AfterServer, 1);
+        test::PassLogin(game);
+        WaitUntilAllIsAnswered(game);
+        EXPECT_EQ(ServerPiggy(), gift);
+        game.Wait(3);
+        EXPECT_FALSE(game.Shows("popUpWelcome"));
+        test::FetchAccount(game);
+        EXPECT_EQ(CUser::PIGGY_BANK, gift);
+    });
+}
+
+TEST(FaultyChannel, AServerThatDropsTheChannelOnceAdmittedIsTriedEverLessOften) {
+    const test::ServerProcess server;
+    const quint16 port = FaultyProxy::FreePort();
+    Game game({.arguments = {"--server", QString("http://127.0.0.1:%1").arg(port)}});
+    game.SetFramePause(kFramePauseMillis);
+    FaultyProxy proxy(port, server.Port());
+    proxy.hangsUpChannels = true;
+    test::PassLogin(game);
+    game.WaitUntil("a channel", [&] { return proxy.ChannelsOpened() > 0; });
+
+    const int before = proxy.ChannelsOpened();
+    game.Wait(120);
+    const int reconnects = proxy.ChannelsOpened() - before;
+    // At once, then after 1-2, 2-4, 4-8, 8-16 and 15-30 s, and then every 15-30 s.
+    EXPECT_GE(reconnects, 6);
+    EXPECT_LE(reconnects, 13);
+
+    // Once a channel has lasted, its end is met at once again.
+    proxy.hangsUpChannels = false;
+    game.Wait(31);
+    game.Wait(61);
+    const int lasting = proxy.ChannelsOpened();
+    proxy.HangUpChannels();
+    game.Wait(0.5);
+    EXPECT_EQ(proxy.ChannelsOpened(), lasting + 1);
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+// A proxy on loopback in front of a server, through which the game reaches it as over a network that fails in chosen
+// ways: it cuts the connection of a chosen call, before the server hears of it or after the server has answered it,
+// and it can hang up on the real-time channel as soon as the server has admitted it.
+//
+// It lives in the game's process and thread, so a test that uses it lets each frame take real time (SetFramePause).
+#pragma once
+
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+namespace test {
+
+class FaultyProxy : public QObject {
+public:
+    enum class Cut {
+        BeforeServer, ///< the server never hears of the call
+        AfterServer,  ///< the server acts, and its answer is lost
+    };
+
+    /// A port that is free now, for a proxy that starts later, once the game's process has begun.
+    static quint16 FreePort();
+
+    /// Passes every call on to the server on `serverPort`.
+    FaultyProxy(quint16 port, quint16 serverPort);
+    ~FaultyProxy() override;
+
+    /// What the game's --server option takes.
+    QString Url() const;
+
+    /// Cuts the calls named so (the last step of the path, such as "SCORE"), the next `times` times or every time.
+    void CutCall(const QString& name, Cut when, int times = -1);
+    /// Cuts nothing any more.
+    void LetThrough() { cuts.clear(); }
+    /// How many calls of that name were cut.
+    int CutCount(const QString& name) const { return cutCounts.value(name); }
+
+    /// Each real-time channel is hung up on as soon as the server has sent its first frame.
+    bool hangsUpChannels = false;
+    /// Hangs up on the channels that are open.
+    void HangUpChannels();
+    int ChannelsOpened() const { return channelsOpened; }
+
+private:
+    class Link;
+    struct Rule {
+        Cut when;
+        int times;
+    };
+
+    /// Whether the call of that name is to be cut now; counts the cut.
+    bool Cuts(const QString& name, Cut when);
+
+    const quint16 port;
+    const quint16 serverPort;
+    QList<QPointer<Link>> links;
+    QMap<QString, Rule> cuts;
+    QMap<QString, int> cutCounts;
+    int channelsOpened = 0;
+};
+
+} // namespace test
