@@ -1,0 +1,94 @@
+#include "backend/CS.h"
+#include "backend/connection/DurableQueue.h"
+#include "engine/Files.h"
+#include "support/SignedInGame.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using BackendComponents::DurableQueue;
+
+DurableQueue::Entry Request(const QString& id, const QString& script = "events/SCORE", const QString& player = "ann") {
+    return {id, script, QString(R"({"scriptName":"LogEventRequest","durableId":"%1"})").arg(id), player};
+}
+
+QStringList Ids(const DurableQueue& queue) {
+    QStringList ids;
+    for (const DurableQueue::Entry& entry : queue.Entries())
+        ids.append(entry.id);
+    return ids;
+}
+
+class DurableQueueFile : public testing::Test {
+protected:
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(DurableQueue::kFileName);
+};
+
+TEST_F(DurableQueueFile, KeepsItsRequestsInOrderUntilAnsweredAndHandsEachPlayerOnlyHis) {
+    {
+        DurableQueue queue(path);
+        for (const auto& entry :
+             {Request("a", "events/SCORE", ""), Request("b", "events/SCORE", "bob"), Request("c"), Request("d")})
+            ASSERT_TRUE(queue.Add(entry));
+        queue.Remove("c");
+    }
+    DurableQueue queue(path);
+    EXPECT_THAT(Ids(queue), testing::ElementsAre("a", "b", "d"));
+    EXPECT_EQ(queue.Entries()[2].body, Request("d").body);
+    EXPECT_EQ(queue.NextFor("ann")->id, "a") << "a request of nobody in particular goes to whoever signs in";
+    queue.Remove("a");
+    EXPECT_EQ(queue.NextFor("ann")->id, "d");
+    EXPECT_EQ(queue.NextFor("bob")->id, "b");
+}
+
+TEST_F(DurableQueueFile, ANewestFormReplacesTheOlderAndAFullQueueKeepsWhatItHolds) {
+    DurableQueue queue(path);
+    ASSERT_TRUE(queue.Add(Request("coins-1", "events/GET_LIST_COINS")));
+    ASSERT_TRUE(queue.Add(Request("profile-1", "ootb/ChangeUserDetailsRequest")));
+    EXPECT_EQ(queue.Add(Request("coins-2", "events/GET_LIST_COINS"), /*busyId=*/"coins-1"), QStringList());
+    EXPECT_EQ(queue.Add(Request("coins-3", "events/GET_LIST_COINS")), QStringList({"coins-1", "coins-2"}));
+    EXPECT_THAT(Ids(queue), testing::ElementsAre("profile-1", "coins-3"));
+
+    for (int number = queue.Count(); number < DurableQueue::kCapacity; ++number)
+        ASSERT_TRUE(queue.Add(Request(QString("win-%1").arg(number))));
+    EXPECT_FALSE(queue.Add(Request("one-too-many")));
+    EXPECT_EQ(queue.Add(Request("coins-4", "events/GET_LIST_COINS")), QStringList({"coins-3"}));
+    const QStringList kept = Ids(DurableQueue(path));
+    EXPECT_EQ(kept.size(), DurableQueue::kCapacity);
+    EXPECT_EQ(kept.mid(0, 2), QStringList({"profile-1", "win-2"}));
+    EXPECT_EQ(kept.last(), "coins-4");
+}
+
+TEST_F(DurableQueueFile, ADamagedFileIsSetAsideAndBadEntriesAreSkipped) {
+    engine::WriteFile(path, R"({"requests":[{"id":"a","script":"events/SCORE","body":"{\"x\":1}"},)");
+    EXPECT_EQ(DurableQueue(path).Count(), 0);
+    EXPECT_TRUE(QFile::exists(path + ".damaged"));
+
+    engine::WriteFile(path, R"({"requests":[{"id":"a","script":"events/SCORE","body":"{\"x\":1}"},
+                                            {"id":"","script":"events/SCORE","body":"{}"},
+                                            {"id":"c","script":"events/SCORE","body":"[garbled"},
+                                            7,
+                                            {"id":"e","script":"events/SCORE","body":"{}","player":"ann"}]})");
+    EXPECT_THAT(Ids(DurableQueue(path)), testing::ElementsAre("a", "e"));
+}
+
+TEST_F(DurableQueueFile, WhenItIsFullTheNewestIsSentOnceAndThePlayerIsTold) {
+    {
+        DurableQueue queue(path);
+        for (int number = 0; number < DurableQueue::kCapacity; ++number)
+            queue.Add(Request(QString("win-%1").arg(number), "events/SCORE", "another-account"));
+    }
+    test::Game game({.dataDir = folder.path()});
+    test::PassLogin(game);
+    game.WaitFor("DurableQueueFull");
+    EXPECT_EQ(game.Backend().Sent("GET_LIST_COINS").size(), 1);
+    EXPECT_TRUE(game.Backend().Sent("SCORE").isEmpty()) << "another account's requests wait for it";
+    EXPECT_EQ(CS::DurableQueueCount(), DurableQueue::kCapacity);
+}
+
+} // namespace
