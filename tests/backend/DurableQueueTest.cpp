@@ -1,6 +1,7 @@
-#include "backend/CS.h"
 #include "backend/connection/DurableQueue.h"
+#include "backend/CS.h"
 #include "engine/Files.h"
+#include "support/DiskFaults.h"
 #include "support/SignedInGame.h"
 
 #include <QDir>
@@ -75,6 +76,19 @@ TEST_F(DurableQueueFile, ADamagedFileIsSetAsideAndBadEntriesAreSkipped) {
                                             7,
                                             {"id":"e","script":"events/SCORE","body":"{}","player":"ann"}]})");
     EXPECT_THAT(Ids(DurableQueue(path)), testing::ElementsAre("a", "e"));
+}
+
+TEST_F(DurableQueueFile, AWriteThatTheKernelRefusesLeavesTheLastGoodFile) {
+    DurableQueue queue(path);
+    ASSERT_TRUE(queue.Add(Request("a")));
+    const QByteArray good = engine::ReadFile(path).value();
+    {
+        const test::FileSizeLimit limit(good.size() + 10);
+        EXPECT_TRUE(queue.Add(Request("b"))) << "kept for the run all the same";
+        EXPECT_EQ(engine::ReadFile(path), good);
+    }
+    EXPECT_THAT(Ids(queue), testing::ElementsAre("a", "b"));
+    EXPECT_THAT(Ids(DurableQueue(path)), testing::ElementsAre("a"));
 }
 
 TEST_F(DurableQueueFile, WhenItIsFullTheNewestIsSentOnceAndThePlayerIsTold) {
