@@ -39,7 +39,7 @@ public:
     class Seat {
     public:
         Seat(std::shared_ptr<Admissions> admissions, asio::ip::address address)
-            : admissions(std::move(admissions)), address(address) {}
+            : admissions(std::move(admissions)), address(std::move(address)) {}
         ~Seat() { admissions->Release(address); }
         Q_DISABLE_COPY_MOVE(Seat)
 
