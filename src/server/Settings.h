@@ -80,6 +80,12 @@ struct Settings {
     int dealsPerAdOffer = 3;
     int rememberedDeals = 10;
     Millis localWinGap = 20 * kSecond;
+    /// The shortest game that a result may claim as won.
+    Millis minWin = 20 * kSecond;
+    /// What a result's game may overrun the real time it had, for the delays between clocks.
+    Millis playTimeSlack = 5 * kSecond;
+    /// How long each counted game's hand-out and length are kept, for fitting later games beside it.
+    Millis playMemory = kDay;
     int dailyMonths = 3;
     int dailyDrawThreeOneIn = 5;
     int dailyLossLimit = 3;

@@ -218,6 +218,7 @@ TEST_F(Online, AChallengeAgainstTheServerWithItsPushes) {
     EXPECT_TRUE(listed.gameStarted && !listed.random && listed.botPlayerNum == -1);
 
     const auto score = [&](const test::Player& player, int points) {
+        test::Player::SpendPlaying(90);
         player.Call("LogChallengeEventRequest", {{"eventKey", "CHALLENGE_SCORE"},
                                                  {"challengeInstanceId", id},
                                                  {"POINTS", points},

@@ -62,7 +62,8 @@ TEST(Leaderboards, AWeekOfScoresEndsInTheWinnersMessages) {
     game.Click("btLeaderboards");
     EXPECT_THAT(Rows(game), ElementsAre("1 Myself 3.500 up", "2 Ann 3.000 down", "3 Bob 500 flat"));
     EXPECT_THAT(Rows(game, "myRow"), ElementsAre("1 Myself 3.500 up"));
-    EXPECT_TRUE(game.Text("textTimer").startsWith("04  :  11  :  59"));
+    // Less the ten minutes that the games took.
+    EXPECT_TRUE(game.Text("textTimer").startsWith("04  :  11  :  50"));
     game.Click("btThreeCard");
     EXPECT_THAT(Rows(game), ElementsAre("1 Cleo 2.000 flat"));
     EXPECT_THAT(Rows(game, "myRow"), ElementsAre("0 Myself 0 flat"));

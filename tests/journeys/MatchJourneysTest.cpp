@@ -107,7 +107,8 @@ protected:
         second.Join();
     }
 
-    const test::ServerProcess server{{{"lobbyWaitSeconds", 25}}};
+    // The games step their clocks faster than the server's runs, so their games take less of its time than they say.
+    const test::ServerProcess server{{{"lobbyWaitSeconds", 25}, {"playTimeSlackSeconds", 3600}}};
     Installation ann;
     Installation bob;
 };

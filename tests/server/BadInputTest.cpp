@@ -90,6 +90,7 @@ TEST_F(ServerBadInput, AConnectionMustNameASessionInTime) {
 
 TEST_F(ServerBadInput, AFaultInMidScriptIsNoSuccessAndLeavesNothingHalfDone) {
     const QJsonObject win = ann.DealSingle();
+    Pass(100 * kSecond);
     ServerProbe probe = Probe(ann);
     probe.db.Run("CREATE TRIGGER broken BEFORE UPDATE OF piggy ON players BEGIN SELECT raise(FAIL, 'disk full'); END");
     EXPECT_EQ(PostJson(door, "/v1/scripts/events/SCORE", win, ann.sessionToken).status, 500);

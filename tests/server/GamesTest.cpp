@@ -13,12 +13,18 @@ protected:
             {{"YEAR", QString::number(year)}, {"MONTH", QString::number(month)}, {"DAY", QString::number(day)}});
     }
 
-    QString FinishDay(const QString& day, bool won) const {
-        return ann.Refusal("SCORE", With(Json("{'TYPE_GAME':'CHALLENGE_DAY','POINTS':0,'TIME_MATCH':60}"),
-                                         {{"ID_DAY", day}, {"COMPLETE", won ? "true" : "false"}}));
+    /// Plays the day's game first: a won one for a minute, a lost one for a second.
+    QString FinishDay(const QString& day, bool won) {
+        const int seconds = won ? 60 : 1;
+        Pass(seconds * kSecond);
+        return ann.Refusal("SCORE",
+                           With(Json("{'TYPE_GAME':'CHALLENGE_DAY','POINTS':0}"),
+                                {{"ID_DAY", day}, {"COMPLETE", won ? "true" : "false"}, {"TIME_MATCH", seconds}}));
     }
 
-    QString FinishVegas(int stake, int winnings) const {
+    /// Plays for a minute first.
+    QString FinishVegas(int stake, int winnings) {
+        Pass(kMinute);
         return ann.Refusal("SCORE", With(Json("{'TYPE_GAME':'VEGAS','COMPLETE':'false','TIME_MATCH':123}"),
                                          {{"TYPE", stake}, {"POINTS", winnings}}));
     }
@@ -29,7 +35,9 @@ protected:
 TEST_F(ServerGames, ADealPaysItsOwnPlayerOnceEvenAfterARestart) {
     const QJsonObject win = ann.DealSingle(700, "3");
     EXPECT_EQ(SignIn("bob").Refusal("SCORE", win), "NOT_ALLOWED");
+    Pass(100 * kSecond);
     ann.Do("SCORE", With(win, {{"COMPLETE", "false"}, {"POINTS", 0}}));
+    Pass(100 * kSecond);
     ann.Do("SCORE", win);
     EXPECT_EQ(ann.Refusal("SCORE", win), "NOT_ALLOWED");
     EXPECT_EQ(ann.Refusal("SCORE", With(ann.DealSingle(), {{"TYPE_GAME", "MULTIPLAYER"}})), "NOT_ALLOWED");
@@ -45,6 +53,7 @@ TEST_F(ServerGames, OnlyTheTenLatestUnpaidDealsAreRemembered) {
     ann.WinSingle();
     for (int count = 0; count < 9; ++count)
         EXPECT_TRUE(deals::IsValidDeal(ann.Do("SEND_SEQUENCE_TO_CLIENT", {{"level", 4}})["cards"].toString()));
+    Pass(100 * kSecond);
     EXPECT_EQ(ann.Refusal("SCORE", forgotten), "NOT_ALLOWED");
     EXPECT_EQ(ann.Refusal("SCORE", remembered), "");
 }

@@ -66,7 +66,9 @@ TEST_F(ServerLeaderboards, ACountryHasThePointsAndGamesOfItsPresentPlayers) {
     ann.WinSingle(300, "1");
     ann.WinSingle(400, "3");
     bob.WinSingle(500, "1");
-    bob.Do("SCORE", With(bob.DealSingle(), {{"COMPLETE", "false"}}));
+    const QJsonObject lost = With(bob.DealSingle(), {{"COMPLETE", "false"}, {"POINTS", 0}});
+    Pass(100 * kSecond);
+    bob.Do("SCORE", lost);
     Move(ann, "FR");
     EXPECT_THAT(Boards(bob)["countryLdrbrd"],
                 Holds("{'countryLdrbrd':[{'country':'FR','POINTS':700},{'country':'EU','POINTS':500}],"
@@ -84,8 +86,9 @@ TEST_F(ServerLeaderboards, ThePreviousRankIsTheOneAtMidnight) {
     EXPECT_THAT(Boards(ann),
                 Holds("{'1':{'singleLdrbrd':[{'userName':'Bob','PREV_RANK':null},{'rank':2,'PREV_RANK':1}],"
                       "'playerRank':{'PREV_RANK':1}},'countryLdrbrd':{'playerCountry':{'PREV_RANK':1}}}"));
-    EXPECT_EQ(ann.Do("GET_ALL_LDRBRD")["weekEndsInMillis"].toInteger(), 5 * kDay);
-    Pass(5 * kDay - kSecond);
+    // Each of the two games took 100 s.
+    EXPECT_EQ(ann.Do("GET_ALL_LDRBRD")["weekEndsInMillis"].toInteger(), 5 * kDay - 200 * kSecond);
+    Pass(5 * kDay - 201 * kSecond);
     EXPECT_THAT(Boards(ann), Holds("{'1':{'playerRank':{'PREV_RANK':2}}}"));
     now += kSecond;
     EXPECT_THAT(Boards(ann), Holds("{'1':{'singleLdrbrd':[]},'countryLdrbrd':{'countryLdrbrd':[]}}"));

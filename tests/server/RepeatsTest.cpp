@@ -19,6 +19,7 @@ protected:
 
 TEST_F(ServerRepeats, ARepeatGetsTheFirstAnswerWithoutActingAgainAlsoAfterARestart) {
     const QJsonObject win = Once(ann.DealSingle(), "win-1");
+    Pass(100 * kSecond);
     const QJsonObject first = ann.Call("SCORE", win);
     Restart(QJsonObject{}, /*embedded=*/false);
     EXPECT_EQ(ann.Call("SCORE", win), first);

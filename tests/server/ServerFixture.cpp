@@ -61,11 +61,13 @@ void ServerFixture::Pass(server::Millis time) {
     host->Tick();
 }
 
-ServerPlayer ServerFixture::SignIn(const QString& device, const QJsonObject& scriptData) const {
-    return {door, device, scriptData};
+ServerPlayer ServerFixture::SignIn(const QString& device, const QJsonObject& scriptData) {
+    ServerPlayer player(door, device, scriptData);
+    player.play = [this](int seconds) { Pass(seconds * kSecond); };
+    return player;
 }
 
-ServerPlayer ServerFixture::Named(const QString& name) const {
+ServerPlayer ServerFixture::Named(const QString& name) {
     const ServerPlayer player = SignIn(name);
     player.Rename(name);
     return player;

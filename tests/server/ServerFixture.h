@@ -62,9 +62,10 @@ protected:
     void Restart(const QJsonObject& settings = {}, bool embedded = true);
     void Pass(server::Millis time);
 
-    ServerPlayer SignIn(const QString& device, const QJsonObject& scriptData = {}) const;
+    /// The player's games take time on the fixture's clock.
+    ServerPlayer SignIn(const QString& device, const QJsonObject& scriptData = {});
     /// A new player with this display name.
-    ServerPlayer Named(const QString& name) const;
+    ServerPlayer Named(const QString& name);
     ServerProbe Probe(const ServerPlayer& player) const { return ServerProbe(folder.path(), player.id); }
     std::unique_ptr<PushListener> Connect();
     /// A connection that has been admitted.

@@ -128,7 +128,7 @@ struct Winner {
     void Play(quint16 port, std::atomic<int>& allWins) {
         try {
             for (const ServerPlayer player(HttpConnection::Door(port), device);; ++allWins) {
-                unanswered = player.DealSingle();
+                unanswered = With(player.DealSingle(), {{"TIME_MATCH", 0}});
                 player.Do("SCORE", unanswered);
                 unanswered = {};
                 ++wins;
@@ -155,8 +155,9 @@ struct Winner {
 };
 
 TEST_F(StandAloneServer, AfterAKillUnderLoadEveryAcknowledgedWinIsPaidExactlyOnce) {
-    // With one deal remembered, a deal whose answer was lost cannot stand in for a later one with the same id.
-    ServerProcess process({{"rememberedDeals", 1}});
+    // With one deal remembered, a deal whose answer was lost cannot stand in for a later one with the same id. The
+    // wins take no time, which only a server that allows wins that quick counts.
+    ServerProcess process({{"rememberedDeals", 1}, {"minWinSeconds", 0}});
     std::vector<Winner> winners{{"a"}, {"b"}, {"c"}, {"d"}, {"e"}, {"f"}};
     for (int round = 0; round < 3; ++round) {
         std::atomic<int> allWins = 0;

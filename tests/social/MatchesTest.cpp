@@ -225,12 +225,12 @@ TEST_F(Matches, TheOpponentIsSeenThreeSecondsAfterTheAnnouncementAndASecondBefor
 }
 
 TEST_F(Matches, ThePrizeIsCollectedOnceAndSurvivesAFailedAttempt) {
-    test::FinishMatch(self, 12345, ann, 999);
+    test::FinishMatch(self, 8123, ann, 999);
     OpenLobby();
     EXPECT_TRUE(game.Shows("imgUpdate"));
     game.Click("btMatchComplete", kRequest);
     EXPECT_FALSE(MultiSelectionMenu::HAS_NEW_GAME_COMPLETED_MULTI);
-    EXPECT_EQ(game.Text("textScore"), "12.345 - 999");
+    EXPECT_EQ(game.Text("textScore"), "8.123 - 999");
     EXPECT_TRUE(game.Shows("MatchCompleteRow/coin"));
     game.Click("imgButton");
     EXPECT_EQ(game.Text("dateText"), "10 MARCH 2026");

@@ -7,13 +7,22 @@ namespace test {
 
 void WinSingle(const Player& player, int points, const QString& drawMode) {
     const QJsonObject deal = player.Data("SEND_SEQUENCE_TO_CLIENT", {{"level", 1}, {"OPTION_CARDS", drawMode}});
-    player.Call("SCORE", ServerPlayer::WinningScore(deal, points, drawMode));
+    const QJsonObject win = ServerPlayer::WinningScore(deal, points, drawMode);
+    Player::SpendPlaying(win["TIME_MATCH"].toInt());
+    player.Call("SCORE", win);
+}
+
+void WinGames(const Player& player, int points, const QString& drawMode) {
+    constexpr int kMostPerGame = 2000;
+    for (; points > kMostPerGame; points -= kMostPerGame)
+        WinSingle(player, kMostPerGame, drawMode);
+    WinSingle(player, points, drawMode);
 }
 
 Player AddWinner(Game& game, const QString& name, const QString& country, int points, const QString& drawMode) {
     Player player(game, name);
     player.Call("ChangeUserDetailsRequest", {{"scriptData", QJsonObject{{"changeCountry", country}}}});
-    WinSingle(player, points, drawMode);
+    WinGames(player, points, drawMode);
     return player;
 }
 

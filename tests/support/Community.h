@@ -9,7 +9,10 @@ namespace test {
 /// `drawMode` is "1" or "3".
 void WinSingle(const Player& player, int points, const QString& drawMode = "1");
 
-/// A new player of that country who has won one game.
+/// Wins as many games as it takes to score `points` in all, none of them over 2,000.
+void WinGames(const Player& player, int points, const QString& drawMode = "1");
+
+/// A new player of that country who has won games for that many points.
 Player AddWinner(Game& game, const QString& name, const QString& country, int points, const QString& drawMode = "1");
 
 /// Lets the game fetch its account, and with it the messages that are new.

@@ -39,7 +39,9 @@ QString FinishMatch(const Player& challenger, int points, const Player& opponent
 }
 
 void PostScore(const Player& player, const QString& challengeId, int points) {
-    player.Call("LogChallengeEventRequest", ServerPlayer::ChallengeScore(challengeId, points));
+    const QJsonObject score = ServerPlayer::ChallengeScore(challengeId, points);
+    Player::SpendPlaying(score["TIME_MATCH"].toInt());
+    player.Call("LogChallengeEventRequest", score);
 }
 
 } // namespace test

@@ -1,5 +1,6 @@
 #include "support/Player.h"
 
+#include "engine/Clock.h"
 #include "foundation/Lang.h"
 #include "platform/RandomHex.h"
 #include "support/Game.h"
@@ -32,6 +33,10 @@ Player::Player(Game& game, const QString& name, const QString& language) : Playe
     if (!name.isEmpty())
         Call("ChangeUserDetailsRequest", {{"displayName", name}});
     Connect();
+}
+
+void Player::SpendPlaying(int seconds) {
+    engine::Clock::Current().SkipCalendar(seconds);
 }
 
 Player Player::Self(Game& game) {

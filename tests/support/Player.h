@@ -31,6 +31,10 @@ public:
     /// The "scriptData" of Call.
     QJsonObject Data(const QString& name, const QJsonObject& members = {}) const;
 
+    /// Lets that much time pass on the calendar that the server goes by, without running frames: the time that one of
+    /// these players spends on a game.
+    static void SpendPlaying(int seconds);
+
     /// Every real-time frame since the one that accepted the connection.
     const QList<QJsonObject>& Frames() const { return *frames; }
     void GoOffline() { channel.reset(); }

@@ -1,5 +1,7 @@
 #include "support/ServerPlayer.h"
 
+#include "server/areas/Results.h"
+
 #include <QJsonDocument>
 
 #include <stdexcept>
@@ -70,15 +72,29 @@ QJsonObject ServerPlayer::DealSingle(int points, const QString& drawMode) const 
     return WinningScore(Do("SEND_SEQUENCE_TO_CLIENT", {{"level", 1}, {"OPTION_CARDS", drawMode}}), points, drawMode);
 }
 
+int ServerPlayer::WinSeconds(int points) {
+    constexpr int kLongest = 100;
+    int seconds = kLongest;
+    while (seconds > 1 && server::results::MostPoints(seconds, true) < points)
+        --seconds;
+    return seconds;
+}
+
 QJsonObject ServerPlayer::WinningScore(const QJsonObject& deal, int points, const QString& drawMode) {
-    return {{"TYPE_GAME", "SINGLE"},    {"SEQUENCE_FROM_SERVER", 1},
-            {"LEVEL", deal["level"]},   {"ID_SEQ", QString::number(deal["id"].toInt())},
-            {"OPTION_CARDS", drawMode}, {"POINTS", points},
-            {"TIME_MATCH", 100},        {"COMPLETE", "true"}};
+    return {{"TYPE_GAME", "SINGLE"},
+            {"SEQUENCE_FROM_SERVER", 1},
+            {"LEVEL", deal["level"]},
+            {"ID_SEQ", QString::number(deal["id"].toInt())},
+            {"OPTION_CARDS", drawMode},
+            {"POINTS", points},
+            {"TIME_MATCH", WinSeconds(points)},
+            {"COMPLETE", "true"}};
 }
 
 void ServerPlayer::WinSingle(int points, const QString& drawMode) const {
-    Do("SCORE", DealSingle(points, drawMode));
+    const QJsonObject win = DealSingle(points, drawMode);
+    play(win["TIME_MATCH"].toInt());
+    Do("SCORE", win);
 }
 
 void ServerPlayer::Befriend(const ServerPlayer& other) const {
@@ -98,12 +114,14 @@ QJsonObject ServerPlayer::ChallengeScore(const QString& challengeId, int points)
     return {{"eventKey", "CHALLENGE_SCORE"},
             {"challengeInstanceId", challengeId},
             {"POINTS", points},
-            {"TIME_MATCH", 100},
+            {"TIME_MATCH", WinSeconds(points)},
             {"COMPLETE", "true"}};
 }
 
 void ServerPlayer::PostScore(const QString& challengeId, int points) const {
-    Do("ootb/LogChallengeEventRequest", ChallengeScore(challengeId, points));
+    const QJsonObject score = ChallengeScore(challengeId, points);
+    play(score["TIME_MATCH"].toInt());
+    Do("ootb/LogChallengeEventRequest", score);
 }
 
 QJsonArray ServerPlayer::Challenges(const QString& state) const {

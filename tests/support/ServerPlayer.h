@@ -38,17 +38,23 @@ public:
     int Piggy() const { return Account()["currency2"].toInt(); }
     void Rename(const QString& name) const;
 
-    /// Asks for a deal, and returns the SCORE request that would win it.
+    /// How long a won game lasts that scores `points`: 100 s, or less where the time bonus has to make up more.
+    static int WinSeconds(int points);
+
+    /// Asks for a deal, and returns the SCORE request that would win it after WinSeconds.
     QJsonObject DealSingle(int points = 1000, const QString& drawMode = "1") const;
     /// The SCORE request that wins `deal`, a reply to SEND_SEQUENCE_TO_CLIENT.
     static QJsonObject WinningScore(const QJsonObject& deal, int points, const QString& drawMode);
+    /// Deals, plays and wins.
     void WinSingle(int points = 1000, const QString& drawMode = "1") const;
 
     void Befriend(const ServerPlayer& other) const;
     /// Returns the challenge's id.
     QString Challenge(const QString& opponentId) const;
     void Accept(const QString& challengeId) const;
+    /// A won game's score, which takes WinSeconds.
     static QJsonObject ChallengeScore(const QString& challengeId, int points);
+    /// Plays and posts the score.
     void PostScore(const QString& challengeId, int points) const;
     /// `state` is "RUNNING" or "COMPLETE".
     QJsonArray Challenges(const QString& state = "RUNNING") const;
@@ -57,6 +63,8 @@ public:
     QByteArray Greeting() const;
 
     ServerDoor door;
+    /// Lets that many seconds pass while the player plays a game; by default none do.
+    std::function<void(int seconds)> play = [](int) {};
     QJsonObject signIn;
     QString id;
     QByteArray sessionToken;

@@ -55,7 +55,7 @@ QString ServerProbe::Preference(const QString& name) {
 
 void ServerProbe::WinDays(QDate first, QDate last) {
     for (qint64 day = first.toJulianDay(); day <= last.toJulianDay(); ++day)
-        db.Run("REPLACE INTO dealt_days VALUES (?, ?, 1)", player, day);
+        db.Run("REPLACE INTO dealt_days (player, day, won) VALUES (?, ?, 1)", player, day);
 }
 
 QString ServerProbe::AddMessage(const QJsonObject& data) {

@@ -6,6 +6,7 @@
 #include "foundation/records/DataPopUpEndGame.h"
 #include "rules/HandleUndo.h"
 #include "rules/UI_RootTableMenu.h"
+#include "server/areas/Results.h"
 #include "support/ServerProbe.h"
 #include "support/SignedInGame.h"
 #include "support/TablePlayer.h"
@@ -73,12 +74,14 @@ TEST_P(PreparedDeal, IsWonByHandScoredAndPaidOnce) {
     player.Open({.drawThree = drawThree});
     ASSERT_TRUE(CGlobals::IS_SEQUENCE_FROM_SERVER);
     const solver::Line line = player.WinningLine();
-    // Points in hand, so that none of the time's toll is lost to the floor of zero.
-    Table().UpdatePoints(100);
+    // Points in hand, so that none of the time's toll is lost to the floor of zero; as many as the line leaves short
+    // of the most that a game can score, which the server holds the result to.
+    const int lent = server::results::kMostCardPoints - PointsFor(line);
+    Table().UpdatePoints(lent);
 
     player.Win(TablePlayer::AutoComplete::Decline);
     const int seconds = Table().timeGame;
-    const int points = 100 + PointsFor(line) - seconds / 5;
+    const int points = lent + PointsFor(line) - seconds / 5;
     EXPECT_EQ(Table().numMoves, std::ssize(line));
     game.Wait(0.4);
     EXPECT_THAT(TablePlayer::Problems(), IsEmpty());

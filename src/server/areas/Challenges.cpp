@@ -4,6 +4,7 @@
 #include "server/areas/Deal.h"
 #include "server/areas/Friends.h"
 #include "server/areas/Players.h"
+#include "server/areas/Results.h"
 #include "server/areas/Statistics.h"
 #include "server/areas/Wallet.h"
 
@@ -26,6 +27,8 @@ struct Challenge {
     State state = State::Unanswered;
     bool random = false;
     Deal deal;
+    /// When it was made, which is when both players could see the deal.
+    Millis createdAt = 0;
     /// The expiry or, once complete, the completion.
     Millis endsAt = 0;
     /// When the challenged player is a bot: what it will post once the challenger has played.
@@ -41,17 +44,18 @@ struct Challenge {
 
 std::optional<Challenge> Find(Context& context, const QString& id) {
     using Score = std::optional<int>;
-    const auto row = context.db.Find<State, bool, int, int, Millis, Score, std::optional<PlayerId>, bool, PlayerId,
-                                     bool, Score, PlayerId, bool, Score>(
-        "SELECT state, random, level, deal, ends_at, bot_score, winner, collected, challenger, challenger_started, "
+    const auto row = context.db.Find<State, bool, int, int, Millis, Millis, Score, std::optional<PlayerId>, bool,
+                                     PlayerId, bool, Score, PlayerId, bool, Score>(
+        "SELECT state, random, level, deal, created_at, ends_at, bot_score, winner, collected, challenger, "
+        "challenger_started, "
         "challenger_score, challenged, challenged_started, challenged_score FROM challenges WHERE uuid = ?",
         id);
     if (!row)
         return std::nullopt;
     Challenge found;
     found.id = id;
-    std::tie(found.state, found.random, found.deal.level, found.deal.id, found.endsAt, found.botScore, found.winner,
-             found.collected, found.challenger.player, found.challenger.started, found.challenger.score,
+    std::tie(found.state, found.random, found.deal.level, found.deal.id, found.createdAt, found.endsAt, found.botScore,
+             found.winner, found.collected, found.challenger.player, found.challenger.started, found.challenger.score,
              found.challenged.player, found.challenged.started, found.challenged.score) = *row;
     return found;
 }
@@ -127,9 +131,9 @@ QString Create(Context& context, PlayerId challenger, PlayerId opponent, bool ra
     const bool isBot = players::ProfileOf(context, opponent).botNumber.has_value();
     const State state = isBot || random ? State::Accepted : State::Unanswered;
     context.db.Run(
-        "INSERT INTO challenges (uuid, state, random, level, deal, ends_at, bot_score, challenger, challenged) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        id, state, random, deal.level, deal.id, context.now + context.settings.challengeDuration,
+        "INSERT INTO challenges (uuid, state, random, level, deal, created_at, ends_at, bot_score, challenger, "
+        "challenged) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        id, state, random, deal.level, deal.id, context.now, context.now + context.settings.challengeDuration,
         isBot ? std::optional(DrawBotScore(context, deal.level)) : std::nullopt, challenger, opponent);
     friends::NoteInteraction(context, challenger, opponent);
     if (state == State::Accepted) {
@@ -234,12 +238,14 @@ void MarkStarted(Context& context, PlayerId player, const QString& id) {
     Save(context, challenge);
 }
 
-void PostScore(Context& context, PlayerId player, const QString& id, int points, int seconds) {
+void PostScore(Context& context, PlayerId player, const QString& id, const Score& score) {
     Challenge challenge = LoadFor(context, player, id);
     Seat& seat = challenge.SeatOf(player);
     Require(challenge.state == State::Accepted && !seat.score);
-    seat = {player, true, points};
-    statistics::AddTime(context, player, seconds);
+    results::RequirePossiblePoints(score.points, score.seconds, score.won);
+    results::Admit(context, player, {challenge.createdAt, score.seconds, score.won});
+    seat = {player, true, score.points};
+    statistics::AddTime(context, player, score.seconds);
     const Seat& rival = challenge.SeatFacing(player);
     if (!rival.score && !challenge.botScore)
         return Save(context, challenge);

@@ -16,7 +16,14 @@ void StartRandom(Context& context, PlayerId challenger, PlayerId opponent);
 void Accept(Context& context, PlayerId player, const QString& id);
 void Decline(Context& context, PlayerId player, const QString& id);
 void MarkStarted(Context& context, PlayerId player, const QString& id);
-void PostScore(Context& context, PlayerId player, const QString& id, int points, int seconds);
+/// A player's result in a challenge.
+struct Score {
+    int points;
+    int seconds;
+    bool won;
+};
+
+void PostScore(Context& context, PlayerId player, const QString& id, const Score& score);
 void CollectCoins(Context& context, PlayerId player, const QString& id);
 void DropUnanswered(Context& context, PlayerId player, PlayerId other);
 void ExpireOverdue(Context& context);

@@ -1,6 +1,7 @@
 #include "server/areas/Daily.h"
 
 #include "server/areas/Deal.h"
+#include "server/areas/Results.h"
 #include "server/areas/Statistics.h"
 #include "server/areas/Wallet.h"
 
@@ -143,14 +144,19 @@ QJsonObject DealDay(Context& context, PlayerId player, QDate date) {
         return reply;
     }
     const qint64 day = date.toJulianDay();
-    if (context.db.Run("INSERT INTO dealt_days (player, day) VALUES (?, ?) ON CONFLICT DO NOTHING", player, day) > 0)
+    // The first hand-out stays, as every later game of the day fits after it.
+    if (context.db.Run("INSERT INTO dealt_days (player, day, dealt_at) VALUES (?, ?, ?) ON CONFLICT DO NOTHING", player,
+                       day, context.now) > 0)
         context.db.Run("INSERT INTO day_totals VALUES (?, 1, 0) ON CONFLICT DO UPDATE SET dealt = dealt + 1", day);
     return DayOf(context.settings, date).deal.ToJsonWithTextId(context);
 }
 
 void FinishDay(Context& context, PlayerId player, QDate date, bool won, int seconds) {
     const qint64 day = date.toJulianDay();
-    Require(context.db.Exists("SELECT 1 FROM dealt_days WHERE player = ? AND day = ?", player, day));
+    const auto dealtAt = context.db.Value<std::optional<Millis>>(
+        "SELECT dealt_at FROM dealt_days WHERE player = ? AND day = ?", player, day);
+    Require(dealtAt.has_value());
+    results::Admit(context, player, {dealtAt, seconds, won});
     statistics::AddTime(context, player, seconds);
     if (!won)
         return CountLoss(context, player);

@@ -3,20 +3,34 @@
 #include "deals/Deal.h"
 #include "server/areas/Inbox.h"
 #include "server/areas/Leaderboards.h"
+#include "server/areas/Results.h"
 #include "server/areas/Statistics.h"
 #include "server/areas/Wallet.h"
 
 namespace server::games {
 namespace {
 
-/// Marks the deal as paid, and returns whether it came with the offer to multiply its reward.
-bool ClaimDeal(Context& context, PlayerId player, Deal deal) {
-    const auto offersAd = context.db.Value<std::optional<bool>>(
+struct DealtDeal {
+    bool offersAd;
+    Millis dealtAt;
+};
+
+/// Marks the deal as paid.
+DealtDeal ClaimDeal(Context& context, PlayerId player, Deal deal) {
+    const auto dealt = context.db.Find<bool, Millis>(
         "DELETE FROM unpaid_deals WHERE player = @player AND serial = "
-        "(SELECT max(serial) FROM unpaid_deals WHERE player = @player AND level = ? AND deal = ?) RETURNING offers_ad",
+        "(SELECT max(serial) FROM unpaid_deals WHERE player = @player AND level = ? AND deal = ?) "
+        "RETURNING offers_ad, dealt_at",
         player, deal.level, deal.id);
-    Require(offersAd.has_value());
-    return *offersAd;
+    Require(dealt.has_value());
+    return std::make_from_tuple<DealtDeal>(*dealt);
+}
+
+/// When the deal was last handed out to the player, if it is still remembered.
+std::optional<Millis> DealtAt(Context& context, PlayerId player, Deal deal) {
+    return context.db.Value<std::optional<Millis>>(
+        "SELECT dealt_at FROM unpaid_deals WHERE player = ? AND level = ? AND deal = ? ORDER BY serial DESC LIMIT 1",
+        player, deal.level, deal.id);
 }
 
 /// The server cannot check a deal it never saw, so it only limits how often one pays.
@@ -25,14 +39,11 @@ void ClaimLocalWin(Context& context, PlayerId player) {
                            context.now, player, context.settings.localWinGap) > 0);
 }
 
-void PaySingleWin(Context& context, PlayerId player, const SingleResult& result) {
-    bool offersAd = false;
-    if (result.deal) {
-        offersAd = ClaimDeal(context, player, *result.deal);
+void PaySingleWin(Context& context, PlayerId player, const SingleResult& result, bool offersAd) {
+    if (result.deal)
         leaderboards::AddPoints(context, player, result.mode, result.points);
-    } else {
+    else
         ClaimLocalWin(context, player);
-    }
     const int reward = context.settings.Coins("COINS_SINGLE_" + KeyOf(result.mode));
     wallet::AddToPiggy(context, player, reward);
     context.db.Run("UPDATE players SET ad_offer = ? WHERE id = ?", offersAd ? std::optional(reward) : std::nullopt,
@@ -50,7 +61,9 @@ QJsonObject DealSingle(Context& context, PlayerId player, int level) {
     const auto serial = context.db.Value<qint64>(
         "UPDATE players SET deals_dealt = deals_dealt + 1 WHERE id = ? RETURNING deals_dealt", player);
     const bool offersAd = serial % context.settings.dealsPerAdOffer == 0;
-    context.db.Run("INSERT INTO unpaid_deals VALUES (?, ?, ?, ?, ?)", player, serial, deal.level, deal.id, offersAd);
+    context.db.Run(
+        "INSERT INTO unpaid_deals (player, serial, level, deal, offers_ad, dealt_at) VALUES (?, ?, ?, ?, ?, ?)", player,
+        serial, deal.level, deal.id, offersAd, context.now);
     context.db.Run("DELETE FROM unpaid_deals WHERE player = @player AND serial <= "
                    "(SELECT serial FROM unpaid_deals WHERE player = @player ORDER BY serial DESC LIMIT 1 OFFSET ?)",
                    player, context.settings.rememberedDeals);
@@ -60,11 +73,19 @@ QJsonObject DealSingle(Context& context, PlayerId player, int level) {
 }
 
 void FinishSingle(Context& context, PlayerId player, const SingleResult& result) {
+    results::RequirePossiblePoints(result.points, result.seconds, result.won);
+    std::optional<DealtDeal> paid;
+    if (result.deal && result.won)
+        paid = ClaimDeal(context, player, *result.deal);
+    const std::optional<Millis> dealtAt = paid          ? paid->dealtAt
+                                          : result.deal ? DealtAt(context, player, *result.deal)
+                                                        : std::nullopt;
+    results::Admit(context, player, {dealtAt, result.seconds, result.won});
     statistics::AddGame(context, player, result.mode, result.won, result.won ? result.points : 0);
     statistics::AddTime(context, player, result.seconds);
     if (!result.won)
         return;
-    PaySingleWin(context, player, result);
+    PaySingleWin(context, player, result, paid && paid->offersAd);
     if (statistics::SingleWins(context, player) == context.settings.winsBeforeRating)
         inbox::Send(context, player, inbox::kRateUs);
 }
@@ -80,7 +101,7 @@ void AnswerAdOffer(Context& context, PlayerId player, bool accepted) {
 QJsonObject OpenVegasStake(Context& context, PlayerId player, int stake) {
     if (!wallet::Charge(context, player, context.settings.Coins("COINS_PRICE_VEGAS_" + QString::number(stake))))
         return {{"isValidate", 0}};
-    context.db.Run("UPDATE players SET vegas_stake = ? WHERE id = ?", stake, player);
+    context.db.Run("UPDATE players SET vegas_stake = ?, vegas_stake_at = ? WHERE id = ?", stake, context.now, player);
     QJsonObject reply = Deal::Random(context).ToJson(context);
     reply["isValidate"] = 1;
     reply["playerCoins"] = wallet::Coins(context, player);
@@ -88,12 +109,18 @@ QJsonObject OpenVegasStake(Context& context, PlayerId player, int stake) {
     return reply;
 }
 
-void SettleVegasStake(Context& context, PlayerId player, int stake, int winnings) {
-    Require(context.db.Run("UPDATE players SET vegas_stake = NULL WHERE id = ? AND vegas_stake = ?", player, stake) >
-            0);
-    const int gain = VegasGain(context.settings, stake);
-    Require(winnings == 0 || (gain > 0 && winnings % gain == 0 && winnings / gain <= deals::kDeckSize));
-    wallet::AddToPiggy(context, player, winnings);
+void SettleVegasStake(Context& context, PlayerId player, const VegasResult& result) {
+    const auto stakedAt = context.db.Value<std::optional<Millis>>(
+        "UPDATE players SET vegas_stake = NULL WHERE id = ? AND vegas_stake = ? RETURNING vegas_stake_at", player,
+        result.stake);
+    Require(stakedAt.has_value());
+    const int gain = VegasGain(context.settings, result.stake);
+    Require(result.winnings == 0 ||
+            (gain > 0 && result.winnings % gain == 0 && result.winnings / gain <= deals::kDeckSize));
+    const int cards = gain > 0 ? result.winnings / gain : 0;
+    results::Admit(context, player,
+                   {*stakedAt, results::ShortestVegasSeconds(cards, result.won, context.settings), result.won});
+    wallet::AddToPiggy(context, player, result.winnings);
 }
 
 } // namespace server::games

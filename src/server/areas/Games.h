@@ -9,11 +9,18 @@ inline constexpr int kVegasStakes = 3;
 
 struct SingleResult {
     Mode mode;
-    /// Absent for a deal that the client chose by itself.
+    /// The server's deal; absent for one that the client chose by itself.
     std::optional<Deal> deal;
     bool won;
     int points;
     int seconds;
+};
+
+struct VegasResult {
+    int stake;
+    bool won;
+    /// The coins that the game's foundation cards paid.
+    int winnings;
 };
 
 QJsonObject DealSingle(Context& context, PlayerId player, int level);
@@ -22,6 +29,6 @@ void FinishSingle(Context& context, PlayerId player, const SingleResult& result)
 void AnswerAdOffer(Context& context, PlayerId player, bool accepted);
 
 QJsonObject OpenVegasStake(Context& context, PlayerId player, int stake);
-void SettleVegasStake(Context& context, PlayerId player, int stake, int winnings);
+void SettleVegasStake(Context& context, PlayerId player, const VegasResult& result);
 
 } // namespace server::games

@@ -30,8 +30,8 @@ Reply MarkStarted(Context& context, PlayerId player, const Input& input) {
 
 Reply PostScore(Context& context, PlayerId player, const Input& input) {
     input.OneOf("eventKey", {"CHALLENGE_SCORE"});
-    challenges::PostScore(context, player, input.Text("challengeInstanceId"), input.Number("POINTS"),
-                          input.Number("TIME_MATCH"));
+    challenges::PostScore(context, player, input.Text("challengeInstanceId"),
+                          {input.Number("POINTS"), input.Number("TIME_MATCH"), input.FlagText("COMPLETE")});
     return {};
 }
 

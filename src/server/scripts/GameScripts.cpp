@@ -22,8 +22,8 @@ Reply OpenVegasStake(Context& context, PlayerId player, const Input& input) {
     return {games::OpenVegasStake(context, player, input.Number("TYPE", 1, games::kVegasStakes))};
 }
 
-std::optional<Deal> WonServerDeal(const Input& input) {
-    if (!input.FlagText("COMPLETE") || input.Number("SEQUENCE_FROM_SERVER", 0, 1) == 0)
+std::optional<Deal> ServerDeal(const Input& input) {
+    if (input.Number("SEQUENCE_FROM_SERVER", 0, 1) == 0)
         return std::nullopt;
     return Deal{input.Number("LEVEL"), input.NumberText("ID_SEQ")};
 }
@@ -35,9 +35,9 @@ Reply Score(Context& context, PlayerId player, const Input& input) {
     const int seconds = input.Number("TIME_MATCH");
     if (type == "SINGLE") {
         const Mode mode = input.OneOf("OPTION_CARDS", {"1", "3"}) == "1" ? Mode::DrawOne : Mode::DrawThree;
-        games::FinishSingle(context, player, {mode, WonServerDeal(input), won, points, seconds});
+        games::FinishSingle(context, player, {mode, ServerDeal(input), won, points, seconds});
     } else if (type == "VEGAS") {
-        games::SettleVegasStake(context, player, input.Number("TYPE", 1, games::kVegasStakes), points);
+        games::SettleVegasStake(context, player, {input.Number("TYPE", 1, games::kVegasStakes), won, points});
     } else {
         Require(type == "CHALLENGE_DAY");
         daily::FinishDay(context, player, ReadDate(input, "ID_DAY", "yyyyMMdd"), won, seconds);

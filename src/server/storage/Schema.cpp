@@ -293,8 +293,29 @@ CREATE TABLE answered_requests (
 CREATE INDEX answered_requests_by_player ON answered_requests (player, id)
 )";
 
+/// When each deal, stake, day and challenge was handed out, and the games that count, so that a result can be held
+/// against the real time it had. Rows from before know no moment, and so allow any.
+constexpr Sql kHandOutTimes = R"(
+ALTER TABLE unpaid_deals ADD COLUMN dealt_at INTEGER NOT NULL DEFAULT 0
+
+ALTER TABLE dealt_days ADD COLUMN dealt_at INTEGER NOT NULL DEFAULT 0
+
+ALTER TABLE players ADD COLUMN vegas_stake_at INTEGER NOT NULL DEFAULT 0
+
+ALTER TABLE challenges ADD COLUMN created_at INTEGER NOT NULL DEFAULT 0
+
+CREATE TABLE plays (
+    id         INTEGER PRIMARY KEY,
+    player     INTEGER NOT NULL REFERENCES players,
+    handed_out INTEGER NOT NULL,
+    seconds    INTEGER NOT NULL
+)
+
+CREATE INDEX plays_by_player ON plays (player, handed_out)
+)";
+
 /// A database's version is the number of these that it has been through. Only ever append.
-constexpr Sql kMigrations[] = {kFirstSchema, kInvitations, kNameSkeletons, kAnsweredRequests};
+constexpr Sql kMigrations[] = {kFirstSchema, kInvitations, kNameSkeletons, kAnsweredRequests, kHandOutTimes};
 
 } // namespace
 
