@@ -32,6 +32,8 @@ QString BarReading() {
 
 class Vegas : public testing::Test {
 protected:
+    explicit Vegas(const test::Setup& setup = {}) : game(setup) {}
+
     void SetUp() override {
         server.SetCoins(CUser::COINS = kCoins);
         game.Backend().Rewrite("CHECK_COINS_VEGAS", [](QJsonObject& response) {
@@ -54,8 +56,9 @@ protected:
         }
     }
 
-    /// Collects the prize, goes back to the menu, and checks both sides' books.
-    void ExpectPaidOnceFor(int cards) {
+    /// Collects the prize of `cards`, goes back to the menu, and checks that both sides' books hold the server's
+    /// payment for `paid` of them.
+    void ExpectPaidOnceFor(int cards, int paid) {
         const QString button = "PopUpEndGameVegas/button";
         game.WaitFor(button);
         game.Wait(1);
@@ -68,13 +71,20 @@ protected:
         game.Wait(10);
         EXPECT_EQ(test::CurrentMenuId(), "VegasOptionsMenu");
         EXPECT_EQ(game.Backend().Sent("SCORE").size(), 1);
-        EXPECT_EQ(std::pair(server.Coins(), server.Piggy()), std::pair(kCoins - kStake, cards * kGain));
+        EXPECT_EQ(std::pair(server.Coins(), server.Piggy()), std::pair(kCoins - kStake, paid * kGain));
         EXPECT_EQ(std::pair(CUser::COINS, CUser::PIGGY_BANK), std::pair(server.Coins(), server.Piggy()));
     }
+    void ExpectPaidOnceFor(int cards) { ExpectPaidOnceFor(cards, cards); }
 
     test::SignedInGame game;
     TablePlayer player{game};
     test::ServerProbe server = test::ServerProbe::InGame();
+};
+
+/// A server that counts no win shorter than a day.
+class VegasOnAStrictServer : public Vegas {
+protected:
+    VegasOnAStrictServer() : Vegas({.settings = {{"server", QJsonObject{{"minWinSeconds", 24 * 3600}}}}}) {}
 };
 
 TEST_F(Vegas, AWonGameLightsEveryLampAndIsPaidOnce) {
@@ -82,6 +92,12 @@ TEST_F(Vegas, AWonGameLightsEveryLampAndIsPaidOnce) {
     game.Wait(2);
     EXPECT_EQ(BarReading(), "2.080 coins, 52 lamps");
     ExpectPaidOnceFor(52);
+}
+
+TEST_F(VegasOnAStrictServer, ARefusedResultIsCelebratedButTheBooksFollowTheServer) {
+    player.Win();
+    ExpectPaidOnceFor(52, 0);
+    EXPECT_EQ(server.Coins(), kCoins - kStake);
 }
 
 TEST_F(Vegas, ALostGameIsPaidOnceForItsCards) {
