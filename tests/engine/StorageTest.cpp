@@ -106,6 +106,26 @@ TEST(AppendToFile, AddsAWholeLineOrNothing) {
     EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
 }
 
+TEST(Preferences, ThatTheDiskRefusedAreSavedOnceItTakesThemAgain) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("preferences.json");
+    {
+        engine::Preferences preferences(path);
+        preferences.SetString("name", "Zoë");
+        preferences.Save();
+        {
+            const test::FileSizeLimit fullDisk(8);
+            preferences.SetInt("coins", 250);
+            preferences.Save();
+        }
+        preferences.Save();
+        EXPECT_FALSE(engine::ReadFile(path).value_or("").contains("coins")) << "nothing has changed since the refusal";
+    }
+    const engine::Preferences after(path);
+    EXPECT_EQ(after.GetString("name"), "Zoë");
+    EXPECT_EQ(after.GetInt("coins"), 250);
+}
+
 TEST(Resources, AMissingOrEscapingPathGivesNone) {
     EXPECT_TRUE(engine::LoadText("Languages/lang_en"));
     EXPECT_FALSE(engine::LoadText("Languages/lang_xx"));
