@@ -23,7 +23,7 @@ Rectangle {
         anchors.fill: parent
         visible: backdrop.pattern !== "" || backdrop.isIntro
         source: backdrop.pattern || "Interface/suits"
-        color: backdrop.pattern ? Theme.patternTint : Theme.alpha(Theme.topBar, 0.2)
+        color: Theme.patternTint
         fillMode: Picture.Tile
         tileSize: backdrop.pattern ? 224 : 160
     }

@@ -103,6 +103,8 @@ TEST(Styles, WithoutAPatternOnlyTheStartUpScreensAreTextured) {
     game.Click("btAccept", 0);
     game.WaitFor("IntroMenu");
     EXPECT_TRUE(game.Shows("IntroMenu/pattern"));
+    // Tinted like any pattern of the style, which is the classic one here.
+    EXPECT_EQ(game.Item("IntroMenu/pattern").property("color").value<QColor>(), HandleStyleUI::colorWhitePattern);
     test::ReachStartMenu(game);
     EXPECT_FALSE(game.Shows("pattern"));
 
