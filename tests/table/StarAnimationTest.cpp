@@ -26,8 +26,8 @@ TEST(StarAnimation, SlidesInAfterItsDelayAndShiftsOnlyOnWideScreensHoweverOftenT
     }
 }
 
-// The player's own lock may hold the screen upright while the device lies on its side.
-TEST(StarAnimation, PinsTheScreenTheWayItIsShown) {
+// A lock holds the screen upright while the device lies on its side; the pin follows the device.
+TEST(StarAnimation, PinsTheScreenTheWayTheDeviceIsHeld) {
     test::Driver driver({.screen = {450, 800}});
     engine::Screen& screen = engine::Screen::Current();
     screen.LockOrientation(engine::Orientation::Portrait);
@@ -35,7 +35,10 @@ TEST(StarAnimation, PinsTheScreenTheWayItIsShown) {
     ui::Instantiate("StarFixture");
     driver.Step();
     engine::Find<StarAnimation>()->HandleRotation();
-    EXPECT_FALSE(screen.IsLandscape());
+    EXPECT_TRUE(screen.IsLandscape());
+    EXPECT_EQ(screen.ShownOrientation(), screen.DeviceOrientation());
+    driver.Turn();
+    EXPECT_TRUE(screen.IsLandscape()) << "the pin holds";
 }
 
 } // namespace

@@ -44,5 +44,6 @@ double StarAnimation::EaseAnimations(double from, double to) const {
 }
 
 void StarAnimation::HandleRotation() {
-    engine::Screen::Current().LockShownOrientation();
+    engine::Screen& screen = engine::Screen::Current();
+    screen.LockOrientation(screen.DeviceOrientation());
 }

@@ -18,7 +18,7 @@ class StarAnimation : public ui::Element {
     Q_PROPERTY(double fixPosY MEMBER FixPosY)
 
 public:
-    /// Pins the screen the way it is shown.
+    /// Pins the screen the way the device is held, even where a lock has held it the other way.
     Q_INVOKABLE void HandleRotation();
 
 protected:
