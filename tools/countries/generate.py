@@ -3,14 +3,17 @@
 Names, continents and sort order are the Unicode CLDR data that ICU carries. Flags are drawn from Noto Color Emoji.
 """
 
+import re
 from pathlib import Path
 
 import icu
 from PIL import Image, ImageDraw, ImageFont
 
-RESOURCES = Path(__file__).resolve().parents[2] / "resources"
+ROOT = Path(__file__).resolve().parents[2]
+RESOURCES = ROOT / "resources"
 
-LANGUAGES = ["en", "it", "fr", "de", "es", "pt"]
+# The languages that the game speaks, from the one list that the game and its server read.
+LANGUAGES = re.findall(r'Language\{"([a-z]{2})"', (ROOT / "src/languages/Languages.h").read_text())
 CONTINENT_REGIONS = {"africa": "002", "america": "019", "asia": "142", "europa": "150", "oceania": "009"}
 
 UNINHABITED = {"AQ", "BV", "DG", "GS", "HM", "IO", "TF", "UM"}
