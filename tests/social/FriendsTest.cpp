@@ -155,6 +155,17 @@ TEST_F(Friends, RequestsArriveByPushAndAreAnswered) {
     EXPECT_EQ(Listed(), QStringList());
     game.Click(kFriendsTab, kRequest);
     EXPECT_EQ(Listed(), QStringList{"Annabel"});
+
+    // News that comes while the requests are shown, and a press on the friends before they reload.
+    const Player cleo(game, "Cleo");
+    game.Click("btRequests", kRequest);
+    test::AskFriendship(cleo, self.Id());
+    game.Wait(0.2);
+    game.Click(kFriendsTab, 2 + kRequest);
+    EXPECT_TRUE(game.Shows("ifSearch")) << "the friends stay on show";
+    EXPECT_TRUE(game.Shows("notif"));
+    game.Click("btRequests", kRequest);
+    EXPECT_EQ(Listed(), QStringList{"Cleo"});
 }
 
 TEST_F(Friends, AChallengeLeadsToTheLobbyAndIsNotSentTwice) {

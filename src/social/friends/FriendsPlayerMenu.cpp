@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kShortestSearch = 3;
 constexpr double kFillDelay = 0.1;
+constexpr auto kReloadAfterNews = "PressBtRequest";
 constexpr double kReloadAfterNewsDelay = 2;
 
 // The server does not count a search's results, so another page is offered until the list is this long.
@@ -62,6 +63,8 @@ void FriendsPlayerMenu::Reload() {
 }
 
 void FriendsPlayerMenu::PressBtFriends() {
+    // The reload that news asked for while the requests were shown is dropped: the player has chosen the friends.
+    CancelInvoke(kReloadAfterNews);
     SelectTab(true);
     GO_Notif.SetActive(HAS_NOTIFICATIONS);
     LoadFriendsOnOpen();
@@ -89,7 +92,7 @@ void FriendsPlayerMenu::OnCheckNotifFriends() {
     GO_Notif.SetActive(true);
     MarkListsStale();
     if (!IsOnFriendsTab())
-        Invoke("PressBtRequest", kReloadAfterNewsDelay, &FriendsPlayerMenu::PressBtRequest);
+        Invoke(kReloadAfterNews, kReloadAfterNewsDelay, &FriendsPlayerMenu::PressBtRequest);
 }
 
 void FriendsPlayerMenu::PressBtSearch() {
