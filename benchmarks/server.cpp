@@ -6,6 +6,7 @@
 #include "support/ServerProcess.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QRandomGenerator>
@@ -16,8 +17,10 @@
 
 #include <sys/resource.h>
 
+#include <deque>
 #include <iostream>
 #include <latch>
+#include <map>
 #include <thread>
 
 namespace {
@@ -32,26 +35,48 @@ constexpr int kThreads = 20;
 constexpr int kSteadyRate = 3000;
 constexpr int kUnlimitedRate = 0;
 constexpr std::chrono::seconds kDuration{8};
+/// Deals that each connected player was handed out hours before and wins during the run: more than any wins then.
+constexpr int kDealsAhead = 40;
+constexpr qint64 kHoursAhead = 3;
+
+/// The server's settings: every player comes from the one loopback address, and the deals handed out ahead are
+/// remembered.
+const QJsonObject kSettings{{"maxConnectionsPerAddress", 10000}, {"rememberedDeals", kDealsAhead + 10}};
+
+/// Each connected player's wins of the deals that were handed out to them, oldest first. Only the thread that plays
+/// the player touches its queue.
+std::map<QString, std::deque<QJsonObject>> dealtAhead;
 
 QString Device(int number) {
     return "device" + QString::number(number);
 }
 
-/// Fills the database through the protocol, so that it holds just what real play would have left.
+/// Fills the database through the protocol, so that it holds just what real play would have left. The deals are handed
+/// out hours before they are won, as the server's clock goes, so that the games fit.
 void Populate(const QString& dataDirectory) {
-    server::Server host({.dataDirectory = dataDirectory, .seed = 1});
+    qint64 clockShift = kHoursAhead * 3600 * 1000;
+    server::Server host({.dataDirectory = dataDirectory,
+                         .settings = kSettings,
+                         .clock = [&] { return QDateTime::currentMSecsSinceEpoch() - clockShift; },
+                         .seed = 1});
     const test::ServerDoor door = std::bind_front(&server::Server::Handle, &host);
     QRandomGenerator random(1);
-    std::vector<ServerPlayer> connected;
+    std::vector<ServerPlayer> players;
+    std::vector<QJsonObject> firstWins;
     for (int number = 0; number < kAccounts; ++number) {
-        const ServerPlayer player(door, Device(number),
-                                  {{"lang", languages::kCodes.at(number % languages::kCodes.size())}});
-        player.WinSingle(random.bounded(500, 20'000), number % 4 == 0 ? "3" : "1");
+        const ServerPlayer& player = players.emplace_back(
+            door, Device(number), QJsonObject{{"lang", languages::kCodes.at(number % languages::kCodes.size())}});
+        firstWins.push_back(player.DealSingle(random.bounded(500, 8000), number % 4 == 0 ? "3" : "1"));
         if (number >= kConnectedPlayers)
             continue;
-        for (int other = std::max(number - kFriendsEach / 2, 0); other < number; ++other)
-            player.Befriend(connected[other]);
-        connected.push_back(player);
+        for (int deal = 0; deal < kDealsAhead; ++deal)
+            dealtAhead[player.id].push_back(player.DealSingle(random.bounded(500, 3000)));
+    }
+    clockShift = 0;
+    for (int number = 0; number < kAccounts; ++number) {
+        players[number].Do("SCORE", firstWins[number]);
+        for (int other = std::max(number - kFriendsEach / 2, 0); number < kConnectedPlayers && other < number; ++other)
+            players[number].Befriend(players[other]);
     }
 }
 
@@ -74,14 +99,29 @@ void PlayAFriend(const ServerPlayer& player, QRandomGenerator& random) {
     for (const QJsonValue challenge : player.Challenges()) {
         if (challenge["customState"] == "RECEIVED")
             return player.Accept(challenge["challengeInstanceId"].toString());
-        if (challenge["customState"] == "PLAY")
-            return player.PostScore(challenge["challengeInstanceId"].toString(), random.bounded(2000));
+        // Only a game left at once fits in the moments since the challenge was made.
+        if (challenge["customState"] == "PLAY") {
+            player.Do("ootb/LogChallengeEventRequest", {{"eventKey", "CHALLENGE_SCORE"},
+                                                        {"challengeInstanceId", challenge["challengeInstanceId"]},
+                                                        {"POINTS", random.bounded(50)},
+                                                        {"TIME_MATCH", 0},
+                                                        {"COMPLETE", "false"}});
+            return;
+        }
     }
+}
+
+/// Wins the oldest deal that the player holds, and takes the next, as a player does between two games.
+void WinAndDealAgain(const ServerPlayer& player, QRandomGenerator&) {
+    std::deque<QJsonObject>& dealt = dealtAhead.at(player.id);
+    player.Do("SCORE", dealt.front());
+    dealt.pop_front();
+    dealt.push_back(player.DealSingle());
 }
 
 constexpr Action kActions[] = {
     {20, [](const ServerPlayer& player, QRandomGenerator&) { player.Account(); }},
-    {18, [](const ServerPlayer& player, QRandomGenerator& random) { player.WinSingle(random.bounded(500, 3000)); }},
+    {18, WinAndDealAgain},
     {6, PlayAFriend},
     {5, Search},
     {5, [](const ServerPlayer& player, QRandomGenerator&) { player.Do("GET_ALL_LDRBRD"); }},
@@ -156,8 +196,7 @@ public:
                                   [](const auto& each) { return each->state(); });
     }
 
-    // Every player comes from the one loopback address.
-    test::ServerProcess process{{{"maxConnectionsPerAddress", 10000}}, false};
+    test::ServerProcess process{kSettings, false};
     int frames = 0;
 
 private:
