@@ -73,6 +73,18 @@ TEST_F(ServerResults, ASingleWinNeedsItsTimeAndNoMorePointsThanTheGameGives) {
     EXPECT_THAT(ann.Do("GET_ALL_LDRBRD"), Holds("{'leaderboards':{'1':{'playerRank':{'POINTS':6995}}}}"));
 }
 
+TEST_F(ServerResults, ADealThatComesRoundAgainKeepsItsFirstHandOut) {
+    const QJsonObject first = Deal();
+    Pass(100 * kSecond);
+    Deal();
+    ServerProbe probe = Probe(ann);
+    probe.db.Run("UPDATE unpaid_deals SET level = ?, deal = ? WHERE player = ? AND serial = 2", first["level"].toInt(),
+                 first["id"].toInt(), probe.player);
+    EXPECT_EQ(ann.Refusal("SCORE", Win(first, 100)), "");
+    // The other one is still unpaid, but two such games do not fit in the time.
+    EXPECT_EQ(ann.Refusal("SCORE", Win(first, 100)), "NOT_ALLOWED");
+}
+
 TEST_F(ServerResults, GamesOfOnePlayerMustFitOneAfterAnother) {
     QList<QJsonObject> deals;
     for (int count = 0; count < 10; ++count)

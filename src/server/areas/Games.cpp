@@ -10,27 +10,22 @@
 namespace server::games {
 namespace {
 
-struct DealtDeal {
-    bool offersAd;
-    Millis dealtAt;
-};
-
-/// Marks the deal as paid.
-DealtDeal ClaimDeal(Context& context, PlayerId player, Deal deal) {
-    const auto dealt = context.db.Find<bool, Millis>(
+/// Marks the deal as paid, and returns whether it came with the offer to multiply its reward.
+bool ClaimDeal(Context& context, PlayerId player, Deal deal) {
+    const auto offersAd = context.db.Value<std::optional<bool>>(
         "DELETE FROM unpaid_deals WHERE player = @player AND serial = "
-        "(SELECT max(serial) FROM unpaid_deals WHERE player = @player AND level = ? AND deal = ?) "
-        "RETURNING offers_ad, dealt_at",
+        "(SELECT max(serial) FROM unpaid_deals WHERE player = @player AND level = ? AND deal = ?) RETURNING offers_ad",
         player, deal.level, deal.id);
-    Require(dealt.has_value());
-    return std::make_from_tuple<DealtDeal>(*dealt);
+    Require(offersAd.has_value());
+    return *offersAd;
 }
 
-/// When the deal was last handed out to the player, if it is still remembered.
+/// When the deal was first handed out to the player among the times that are remembered: a deal that comes round again
+/// leaves the game more room, never less.
 std::optional<Millis> DealtAt(Context& context, PlayerId player, Deal deal) {
     return context.db.Value<std::optional<Millis>>(
-        "SELECT dealt_at FROM unpaid_deals WHERE player = ? AND level = ? AND deal = ? ORDER BY serial DESC LIMIT 1",
-        player, deal.level, deal.id);
+        "SELECT min(dealt_at) FROM unpaid_deals WHERE player = ? AND level = ? AND deal = ?", player, deal.level,
+        deal.id);
 }
 
 /// The server cannot check a deal it never saw, so it only limits how often one pays.
@@ -74,18 +69,14 @@ QJsonObject DealSingle(Context& context, PlayerId player, int level) {
 
 void FinishSingle(Context& context, PlayerId player, const SingleResult& result) {
     results::RequirePossiblePoints(result.points, result.seconds, result.won);
-    std::optional<DealtDeal> paid;
-    if (result.deal && result.won)
-        paid = ClaimDeal(context, player, *result.deal);
-    const std::optional<Millis> dealtAt = paid          ? paid->dealtAt
-                                          : result.deal ? DealtAt(context, player, *result.deal)
-                                                        : std::nullopt;
+    const std::optional<Millis> dealtAt = result.deal ? DealtAt(context, player, *result.deal) : std::nullopt;
+    const bool offersAd = result.deal && result.won && ClaimDeal(context, player, *result.deal);
     results::Admit(context, player, {dealtAt, result.seconds, result.won});
     statistics::AddGame(context, player, result.mode, result.won, result.won ? result.points : 0);
     statistics::AddTime(context, player, result.seconds);
     if (!result.won)
         return;
-    PaySingleWin(context, player, result, paid && paid->offersAd);
+    PaySingleWin(context, player, result, offersAd);
     if (statistics::SingleWins(context, player) == context.settings.winsBeforeRating)
         inbox::Send(context, player, inbox::kRateUs);
 }
