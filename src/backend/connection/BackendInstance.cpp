@@ -6,6 +6,7 @@
 #include "backend/requests/BackendRequest.h"
 #include "backend/requests/Responses.h"
 #include "engine/Files.h"
+#include "engine/Log.h"
 #include "foundation/CUser.h"
 #include "foundation/menus/Dialogs.h"
 #include "platform/RandomHex.h"
@@ -233,23 +234,20 @@ void BackendInstance::ReplayDurableQueue() {
 void BackendInstance::FinishDurable(const QString& id, const BackendDataPtr& reply) {
     durableInFlight.clear();
     Queue().Remove(id);
-    for (const DurableCaller& caller : durableCallers.take(id)) {
-        if (reply)
-            caller.onResponse(reply);
-        else
-            caller.onNoReply();
-    }
+    // A sender's handler that throws may not stall the queue.
+    for (const DurableCaller& caller : durableCallers.take(id))
+        engine::Guarded([&] { reply ? caller.onResponse(reply) : caller.onNoReply(); });
     ReplayDurableQueue();
 }
 
 void BackendInstance::PauseDurable() {
     durableInFlight.clear();
     // Their first attempt is over; what follows is the queue's business.
+    OnlineManager::AfterDurableSend(kDurableRetrySeconds);
     for (const QList<DurableCaller>& callers : std::exchange(durableCallers, {})) {
         for (const DurableCaller& caller : callers)
-            caller.onNoReply();
+            engine::Guarded(caller.onNoReply);
     }
-    OnlineManager::AfterDurableSend(kDurableRetrySeconds);
 }
 
 QString BackendInstance::StringToMD5(const QString& source) {
