@@ -303,8 +303,8 @@ void GameManagerSolitaire::OpenPopUpEndGame() {
     // A turn of the screen during the celebration comes now. The rings take the new shape before the result covers
     // them, so that none of the old ones shows around it.
     layoutTable->FollowTurnNow();
-    handleFinalAnimation->GatherBehindResult();
     uiRoot->ShowResult(Result());
+    handleFinalAnimation->KeepBehindResult();
     Invoke("DeferredStopAnimation", 0.5, [] { HandleFinalAnimation::startRotating = false; });
 }
 

@@ -90,6 +90,13 @@ void UI_RootTableMenu::ShowResult(const DataPopUpEndGame& result) {
                     result);
 }
 
+std::optional<QRectF> UI_RootTableMenu::ResultCover() const {
+    const auto* result = GetMenu<ResultPopUp>(kSingleEndPopUp);
+    if (!result)
+        result = GetMenu<ResultPopUp>(kOtherEndPopUp);
+    return result ? result->Cover() : std::nullopt;
+}
+
 PopUpEndGameSingle* UI_RootTableMenu::SingleEndPopUp() {
     return GetMenu<PopUpEndGameSingle>(kSingleEndPopUp);
 }

@@ -32,6 +32,8 @@ public:
     void ShowBars();
     /// Opens the end-of-game dialog of that kind of game.
     void ShowResult(const DataPopUpEndGame& result);
+    /// Where the open end-of-game dialog hides the table, on the screen.
+    std::optional<QRectF> ResultCover() const;
     void OpenPopUpExitGame() override;
     static void BackSceneMainMenu();
 

@@ -142,3 +142,18 @@ GALLERY_PAGE(table_banner) {
     game.Wait(2);
     ShootBothWays(gallery, game, "table-banner");
 }
+
+// The result of a won game in the shape it was won in, and after a turn while it is open: the rings lie behind it.
+GALLERY_PAGE(table_win_result) {
+    test::SignedInGame game(gallery.setup);
+    TablePlayer player(game);
+    for (int turn = 0; turn < 2; ++turn) {
+        player.Open({.deal = test::kQuickDeal});
+        player.Win();
+        game.WaitFor("popUpEndGameSingle");
+        game.Wait(1.5);
+        gallery.ShootOnce(game, "table-win-result");
+        game.Turn(1.2);
+        gallery.ShootOnce(game, "table-win-result-turned");
+    }
+}

@@ -1,5 +1,6 @@
 // Turning the screen (Ctrl+R) while the table is busy: in the middle of a drag, and during the celebration of a win.
 #include "engine/Screen.h"
+#include "engine/world/Camera.h"
 #include "support/SignedInGame.h"
 #include "support/TablePlayer.h"
 #include "table/cards/CCard.h"
@@ -18,6 +19,17 @@ class TurnDuringPlay : public testing::Test {
 protected:
     static GameManagerSolitaire& Table() { return TablePlayer::Table(); }
     static QString PlaceOf(const QString& card) { return Table().GetCardFromName(card)->position; }
+    static std::vector<QPointF> CornersOnScreen(const CCard& card) {
+        const QSize screen = engine::Screen::Current().Size();
+        std::vector<QPointF> corners;
+        for (const QVector3D corner :
+             {QVector3D(-1, -1, 0), QVector3D(-1, 1, 0), QVector3D(1, -1, 0), QVector3D(1, 1, 0)}) {
+            const QVector3D point = card.Position() + card.Rotation().rotatedVector(corner * card.WorldScale() / 2);
+            const QVector3D viewport = world::Camera::Main().WorldToViewport(point);
+            corners.emplace_back(viewport.x() * screen.width(), (1 - viewport.y()) * screen.height());
+        }
+        return corners;
+    }
 
     test::SignedInGame game;
     TablePlayer player{game};
@@ -54,7 +66,7 @@ TEST_F(TurnDuringPlay, EndsADragAndSendsTheCardsHomeThoughTheHandGoesOnToALegalP
     EXPECT_EQ(PlaceOf("cuori9"), "stack2");
 }
 
-TEST_F(TurnDuringPlay, DuringTheCelebrationFormsTheRingsForTheNewShapeBeforeTheResultOpensAndHidesThemBehindIt) {
+TEST_F(TurnDuringPlay, DuringTheCelebrationFormsTheRingsForTheNewShapeAndFadesWhatShowsAroundTheResult) {
     constexpr double kRingsFormed = 1.8;
     player.Open({.deal = test::kQuickDeal});
     player.Win();
@@ -70,12 +82,27 @@ TEST_F(TurnDuringPlay, DuringTheCelebrationFormsTheRingsForTheNewShapeBeforeTheR
     for (const CCard* card : *Table().GetListSeed("cuori"))
         EXPECT_NEAR(card->Position().distanceToPoint(centre), 3.7f, 0.01f) << card->cardName.toStdString();
 
-    // Then they gather where the result covers them all.
-    game.Wait(1);
-    const QQuickItem& frame = game.Item("popUpEndGameSingle/PrizeFrame/card");
-    const QRectF covered = frame.mapRectToScene(frame.boundingRect());
-    for (const CCard* card : std::as_const(Table().layoutTable->cardsList))
-        EXPECT_TRUE(covered.contains(TablePlayer::RectOfCard(card->cardName))) << card->cardName.toStdString();
+    // The rings stay as they are behind the result, but no card shows around it, in either shape.
+    for (const bool isLandscape : {true, false}) {
+        SCOPED_TRACE(isLandscape);
+        if (engine::Screen::Current().IsLandscape() != isLandscape)
+            game.Turn(1.2);
+        game.Wait(0.5);
+        const QQuickItem& panel = game.Item("popUpEndGameSingle/PrizeFrame/card");
+        const QRectF covered = panel.mapRectToScene(panel.boundingRect());
+        int hidden = 0;
+        for (const CCard* card : std::as_const(Table().layoutTable->cardsList)) {
+            if (card->Opacity() == 0) {
+                ++hidden;
+                continue;
+            }
+            for (const QPointF corner : CornersOnScreen(*card))
+                EXPECT_TRUE(covered.contains(corner))
+                    << card->cardName.toStdString() << " shows at " << card->Opacity();
+        }
+        EXPECT_GT(hidden, 0) << "on this shape the outer ring reaches past the result";
+        EXPECT_LT(hidden, 52) << "what the result covers stays";
+    }
 }
 
 } // namespace

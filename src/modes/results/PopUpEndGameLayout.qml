@@ -23,6 +23,7 @@ PopUpEndGame {
 
     Scrim {}
     PrizeFrame {
+        id: frame
         title: Title { id: title }
         actions: [
             Action { id: btOk; visible: false },

@@ -8,6 +8,7 @@ PopUpEndGameSingle {
 
     Scrim {}
     PrizeFrame {
+        id: frame
         title: Title { id: title }
         actions: [
             Button {

@@ -13,6 +13,7 @@ PopUpEndGameVegas {
 
     Scrim {}
     PrizeFrame {
+        id: frame
         vegas: true
         title: Title { id: congratulationText }
         actions: PrimaryButton {

@@ -1,6 +1,8 @@
 #include "modes/results/ResultPopUp.h"
 
 #include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/Window.h"
 #include "foundation/Sound.h"
 #include "foundation/menus/Dialogs.h"
 #include "monetisation/adverts/HandleAds.h"
@@ -41,6 +43,14 @@ void ResultPopUp::Start() {
 void ResultPopUp::OnDestroy() {
     if (hasStoppedBackground)
         ShowAnimatedBackground(true);
+}
+
+std::optional<QRectF> ResultPopUp::Cover() const {
+    const auto* panel = frame.Get("panel").value<QQuickItem*>();
+    if (!panel || IsClosing())
+        return std::nullopt;
+    // The stage holds the screen in its own pixels, whatever the window's size.
+    return panel->mapRectToItem(&engine::Runtime::Current().MainWindow().Stage(), panel->boundingRect());
 }
 
 UI_RootTableMenu& ResultPopUp::TableRoot() const {

@@ -13,6 +13,9 @@ class ResultPopUp : public PopUp {
 public:
     using PopUp::PopUp;
 
+    /// Where its panel lies on the screen; nothing while it is closing.
+    std::optional<QRectF> Cover() const;
+
 protected:
     /// Fills the dialog from `data`.
     virtual void HandleDataRuntime() = 0;
@@ -32,4 +35,5 @@ protected:
 
 private:
     bool hasStoppedBackground = false;
+    ui::Widget frame{this, "frame"};
 };

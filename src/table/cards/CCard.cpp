@@ -98,6 +98,15 @@ void CCard::SetVisible(bool visible) {
     front->SetActive(visible);
 }
 
+void CCard::SetOpacity(float opacity) {
+    front->SetOpacity(opacity);
+    back->SetOpacity(opacity);
+}
+
+float CCard::Opacity() const {
+    return front->Opacity();
+}
+
 void CCard::SetScaleTransform(float scale) {
     SetLocalScale({scale, scale, scale});
 }

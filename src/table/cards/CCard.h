@@ -41,6 +41,9 @@ public:
     void setTexture(const QString& pictureName);
     void setBackTexture(const engine::Sprite& texture);
     void SetVisible(bool visible);
+    /// Of both faces.
+    void SetOpacity(float opacity);
+    float Opacity() const;
     void SetScaleTransform(float scale);
 
     /// A higher depth draws on top.

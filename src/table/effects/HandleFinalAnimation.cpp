@@ -2,9 +2,12 @@
 
 #include "deals/Deal.h"
 #include "engine/Clock.h"
+#include "engine/Screen.h"
+#include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
 #include "foundation/Constants.h"
 #include "rules/GameManagerSolitaire.h"
+#include "rules/UI_RootTableMenu.h"
 #include "table/cards/CCard.h"
 #include "table/cards/Navigation.h"
 #include "table/cards/Place.h"
@@ -18,7 +21,8 @@ constexpr double kRingDelay = 0.7;
 constexpr float kRingDuration = 0.5f;
 constexpr double kSpinDelay = 0.55;
 constexpr float kDegreesPerSecond = 60;
-constexpr float kGatherDuration = 0.25f;
+/// Quicker than the result opens, so that nothing shows around it once it stands.
+constexpr float kFadeDuration = 0.1f;
 
 struct Ring {
     QVector3D centre;
@@ -30,6 +34,28 @@ Ring RingOf(int ring, bool isPortrait) {
     if (isPortrait)
         return {{0, 0.8f, 0}, Constants::RATIO_SCREEN_PORTRAIT / 0.48f * (2 - 0.2f * float(ring))};
     return {{0, 0.3f, 0}, 3.7f - 0.4f * float(ring)};
+}
+
+QPointF OnScreen(QVector3D point) {
+    const QVector3D viewport = world::Camera::Main().WorldToViewport(point);
+    const QSize size = engine::Screen::Current().Size();
+    return {viewport.x() * size.width(), (1 - viewport.y()) * size.height()};
+}
+
+/// However the card is turned, it stays inside the circle through its corners.
+bool LiesWithin(const CCard& card, const QRectF& area) {
+    const QVector3D centre = card.Position();
+    const float halfDiagonal = QVector2D(card.WorldScale()).length() / 2;
+    const QPointF middle = OnScreen(centre);
+    const double reach = QLineF(middle, OnScreen(centre + QVector3D(halfDiagonal, 0, 0))).length();
+    return area.adjusted(reach, reach, -reach, -reach).contains(middle);
+}
+
+/// Takes the card's opacity one frame's step towards the goal.
+void FadeTowards(CCard& card, float goal, float step) {
+    const float opacity = card.Opacity();
+    if (opacity != goal)
+        card.SetOpacity(opacity < goal ? std::min(opacity + step, goal) : std::max(opacity - step, goal));
 }
 
 } // namespace
@@ -86,17 +112,19 @@ void HandleFinalAnimation::FormRings(float duration) {
     }
 }
 
-void HandleFinalAnimation::GatherBehindResult() {
-    if (stage != Stage::Rings)
-        return;
-    stage = Stage::Gathered;
-    Gather(kGatherDuration);
+void HandleFinalAnimation::KeepBehindResult() {
+    if (stage == Stage::Rings)
+        stage = Stage::BehindResult;
 }
 
-void HandleFinalAnimation::Gather(float duration) {
-    const QVector3D centre = RingOf(0, currentOrientation == CSetLayout::ORIENTATION::PORTRAIT).centre;
+/// The result's panel covers the middle of the screen, but on most shapes the outer rings reach past it.
+void HandleFinalAnimation::FadeWhatShowsAroundResult() {
+    const std::optional<QRectF> cover = gameManager.uiRoot->ResultCover();
+    if (!cover)
+        return;
+    const float step = float(engine::DeltaTime()) / kFadeDuration;
     for (CCard* card : std::as_const(gameManager.layoutTable->cardsList))
-        card->setTweenParam(card->Pose(), card->PoseAt(centre, card->Pose().rotation), 0, duration);
+        FadeTowards(*card, LiesWithin(*card, *cover) ? 1.f : 0.f, step);
 }
 
 /// Laying the table out again has taken the foundations home, and the rings with them. The rings come back at once:
@@ -105,14 +133,15 @@ void HandleFinalAnimation::FollowRotation(CSetLayout::ORIENTATION orientation) {
     currentOrientation = orientation;
     for (const Seed* foundation : gameManager.layoutTable->transformSeeds)
         foundation->placeholder->SetPosition(foundation->Position());
-    stage == Stage::Gathered ? Gather(0) : FormRings(0);
+    FormRings(0);
     for (CCard* card : std::as_const(gameManager.layoutTable->cardsList))
         card->Settle();
 }
 
 void HandleFinalAnimation::Update() {
-    if (!startRotating)
-        return;
-    for (CCard* card : std::as_const(gameManager.layoutTable->cardsList))
-        card->Spin(kDegreesPerSecond * engine::DeltaTime());
+    if (startRotating)
+        for (CCard* card : std::as_const(gameManager.layoutTable->cardsList))
+            card->Spin(kDegreesPerSecond * engine::DeltaTime());
+    if (stage == Stage::BehindResult)
+        FadeWhatShowsAroundResult();
 }

@@ -14,9 +14,9 @@ public:
     static inline bool startRotating = false;
 
     void StartFinalAnimation(CSetLayout::ORIENTATION orientation);
-    /// Closes the rings into one pile at their middle, where the result covers them: on most shapes of screen the
-    /// outer ring would show around it. Does nothing when there was no celebration.
-    void GatherBehindResult();
+    /// From now on the rings lie behind the result. What of them would show around it fades away, and comes back
+    /// where a turn of the screen brings it under the result. Does nothing when there was no celebration.
+    void KeepBehindResult();
     /// Ends the celebration, before its table is removed.
     void Stop();
 
@@ -27,11 +27,11 @@ private:
     void FlyToCentre(const QString& suit);
     engine::Routine AnimExplosionCards();
     void FormRings(float duration);
-    void Gather(float duration);
     void EnableRotation() { startRotating = true; }
     void FollowRotation(CSetLayout::ORIENTATION orientation);
+    void FadeWhatShowsAroundResult();
 
     GameManagerSolitaire& gameManager;
     CSetLayout::ORIENTATION currentOrientation = CSetLayout::ORIENTATION::PORTRAIT;
-    enum class Stage { None, Rings, Gathered } stage = Stage::None;
+    enum class Stage { None, Rings, BehindResult } stage = Stage::None;
 };
