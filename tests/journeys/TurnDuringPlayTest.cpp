@@ -105,4 +105,37 @@ TEST_F(TurnDuringPlay, DuringTheCelebrationFormsTheRingsForTheNewShapeAndFadesWh
     }
 }
 
+TEST_F(TurnDuringPlay, EndsTheDragOfARunWhenAHeldScreenIsLetGoAndTurns) {
+    // The nine of hearts lies on the ten of spades, and the two would fit on the jack of diamonds.
+    player.GrantPowerUps(1);
+    player.Open({.deal = test::DealWith({{"stack1", {"cuori9"}}, {"stack2", {"picche10"}}, {"stack3", {"quadri11"}}})});
+    player.DragCard("cuori9", "stack2");
+    const int moves = Table().numMoves;
+    // The shuffle holds the screen the way it is, and lets the table be played a moment before it lets the screen go.
+    player.PressBar("Shuffle");
+    game.Wait(0.2);
+    game.Turn(0);
+    const bool wasLandscape = engine::Screen::Current().IsLandscape();
+    game.WaitUntil("the table back", [&] { return Table().AcceptsInput(); });
+    ASSERT_EQ(engine::Screen::Current().IsLandscape(), wasLandscape);
+
+    game.Press(TablePlayer::PointOnCard("picche10"));
+    game.Wait(0.3);
+    game.Move(TablePlayer::PointOnPlace("stack3"));
+    game.Step(2);
+    ASSERT_TRUE(Table().isSelectedPhase());
+    game.WaitUntil("the turn", [&] { return engine::Screen::Current().IsLandscape() != wasLandscape; });
+    game.Step();
+    EXPECT_FALSE(Table().isSelectedPhase());
+    game.Wait(1);
+    game.Move(TablePlayer::PointOnPlace("stack3"));
+    game.Step(2);
+    game.Release(TablePlayer::PointOnPlace("stack3"));
+    player.WaitUntilReady();
+    EXPECT_EQ(TablePlayer::Cards("stack2").mid(TablePlayer::Cards("stack2").size() - 2),
+              QStringList({"picche10", "cuori9"}));
+    EXPECT_EQ(Table().numMoves, moves);
+    EXPECT_THAT(TablePlayer::Problems(), IsEmpty());
+}
+
 } // namespace
