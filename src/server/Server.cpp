@@ -159,11 +159,14 @@ public:
     class Link;
 
     /// Logs the first of a run of failures to save and says so once it is over: a full disk fails every call and
-    /// every upkeep until space is freed.
+    /// every upkeep until space is freed. Only a transaction that wrote ends the run, since one that only read
+    /// succeeds on a full disk too.
     void NoteSaving(const StorageFailure* failure) {
+        const qint64 rowsChanged = db.RowsChanged();
+        const bool hasWritten = std::exchange(rowsNoted, rowsChanged) != rowsChanged;
         if (failure && !std::exchange(isFailingToSave, true))
             qWarning("The server cannot save, and changes nothing until it can: %s", failure->what());
-        else if (!failure && std::exchange(isFailingToSave, false))
+        else if (!failure && hasWritten && std::exchange(isFailingToSave, false))
             qInfo("The server saves again");
     }
 
@@ -245,6 +248,7 @@ private:
     TopLists topLists;
     Millis lastTick = 0;
     bool isFailingToSave = false;
+    qint64 rowsNoted = 0;
 };
 
 class Server::Core::Link final : public Connection {
@@ -324,6 +328,7 @@ std::unique_ptr<Connection> Server::Connect(Peer peer) {
 void Server::Tick() {
     try {
         core->Tick();
+        core->NoteSaving(nullptr);
     } catch (const StorageFailure& failure) {
         core->NoteSaving(&failure);
     } catch (const std::exception& error) {

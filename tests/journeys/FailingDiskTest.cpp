@@ -1,5 +1,6 @@
 // The game on a machine whose disk refuses to write: nothing it saved before is lost, and the player is told what is
 // wrong rather than to check the connection.
+#include "backend/CswRequests.h"
 #include "engine/Files.h"
 #include "foundation/CGlobals.h"
 #include "foundation/CUser.h"
@@ -24,6 +25,7 @@ using test::Game;
 constexpr qint64 kTinyFileLimit = 1;
 
 constexpr auto kServerCannotSave = "The server cannot save";
+constexpr auto kServerSavesAgain = "The server saves again";
 
 /// Every file of the data folder, by its path inside it.
 QMap<QString, QByteArray> FilesIn(const QString& folder) {
@@ -107,13 +109,18 @@ TEST(FailingDisk, AnEmbeddedServerThatCannotSaveBlamesTheDiskAndNotTheConnection
             EXPECT_THAT(game.Texts(), testing::Contains(cannotSave));
             EXPECT_EQ(Lang::_L("NETWORK_ERROR"), cannotSave);
             game.Click("=OK");
+            // A call that only reads still succeeds, and says nothing of whether the server can save.
+            CswLogEventRequest().SetEventKey("GET_STATS").Send();
+            game.Wait(0.5);
         }
         EXPECT_EQ(game.Log().filter(kServerCannotSave).size(), 1) << "one line for a disk that stays full";
+        EXPECT_THAT(game.Log().filter(kServerSavesAgain), testing::IsEmpty());
     }
     EXPECT_EQ(test::ServerProbe::InGame().Coins(), 250) << "the stake was taken although the game did not start";
     game.Click("VegasOptionsMenu/btPlay", 0);
     game.WaitForScene("table");
     EXPECT_EQ(Lang::_L("NETWORK_ERROR"), blamesConnection);
+    EXPECT_EQ(game.Log().filter(kServerSavesAgain).size(), 1);
 }
 
 } // namespace

@@ -145,6 +145,10 @@ void Database::Fail() const {
     }
 }
 
+qint64 Database::RowsChanged() const {
+    return sqlite3_total_changes64(handle);
+}
+
 int Database::Changes() const {
     return sqlite3_changes(handle);
 }

@@ -48,6 +48,9 @@ public:
     std::mutex& Writing() { return writing; }
     /// Runs `action` once the current transaction is committed, and never if it is rolled back.
     void AfterCommit(std::function<void()> action);
+    /// How many rows the connection's statements have changed since it opened: the same before and after a
+    /// transaction that only read.
+    [[nodiscard]] qint64 RowsChanged() const;
     /// Runs statements separated by blank lines.
     void RunScript(Sql script);
 
