@@ -84,6 +84,7 @@ QString InstallationId::Make() {
     if (!engine::WriteFile(filePath, id.toLatin1()))
         return kUnsupported;
     storage.Write(kStorageKey, id);
+    isNew = true;
     return id;
 }
 

@@ -23,6 +23,8 @@ public:
     [[nodiscard]] bool IsKnown() const { return isKnown; }
     /// kUnsupported until it is known.
     [[nodiscard]] const QString& Value() const { return value; }
+    /// Whether this run made the id: only such an id can be the reason for a new account.
+    [[nodiscard]] bool IsNew() const { return isNew; }
 
 private:
     void Settle();
@@ -33,6 +35,7 @@ private:
     const QString filePath;
     QString value = kUnsupported;
     bool isKnown = false;
+    bool isNew = false;
     std::vector<engine::Callback<>> waiting;
 };
 

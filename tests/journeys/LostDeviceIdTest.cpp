@@ -6,6 +6,7 @@
 #include "support/Installation.h"
 #include "support/SignedInGame.h"
 
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
@@ -110,6 +111,23 @@ TEST(LostDeviceId, WithBothCopiesLostTheOldFileIsSetAsideAndThePlayerIsToldOnceO
         game.Wait(5);
         EXPECT_FALSE(game.Shows(kLostProfileDialog));
     });
+}
+
+TEST(LostDeviceId, AServerThatNoLongerKnowsAGoodIdTellsNoTaleOfDamage) {
+    test::Installation phone;
+    const QString data = phone.setup.dataDir;
+    StartFirstTime(phone);
+    const Copies good = Copies::Of(data);
+    // As a server that was never told of this device, or that has lost its own data, would.
+    QDir(data + "/server").removeRecursively();
+
+    phone.Run([&](Game& game) {
+        test::PassLogin(game);
+        game.WaitFor("popUpWelcome", 10);
+        EXPECT_NE(CUser::USERID, phone.Recall("user"));
+        EXPECT_FALSE(game.Shows(kLostProfileDialog));
+    });
+    EXPECT_EQ(Copies::Of(data).file, good.file);
 }
 
 TEST(LostDeviceId, AFreshInstallationStartsWithoutATale) {

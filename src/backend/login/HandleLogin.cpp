@@ -26,10 +26,11 @@ constexpr auto kNewPlayerKey = "pendingNewPlayer";
 /// The user id of the account that the installation lost, until the player has been told.
 constexpr auto kLostProfileKey = "lostProfile";
 
-/// A new account for a device whose preferences name another means that the device's id was lost.
+/// A new account for a new id, on a device whose preferences name another account, means that the device's id was
+/// lost. A server that does not know a good id (another server, or one that lost its data) is no such loss.
 void NoteLostProfile(const QString& newUserId) {
     const QString known = engine::Prefs().GetString(UserLocalData::KEY_USER_ID);
-    if (known.isEmpty() || known == newUserId)
+    if (known.isEmpty() || known == newUserId || !platform::Services::Current().installationId.IsNew())
         return;
     engine::LogWarning(
         QString("The device signed in to a new account, %1, in place of its own, %2").arg(newUserId, known));
