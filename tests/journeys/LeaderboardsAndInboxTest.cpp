@@ -162,6 +162,8 @@ TEST(Inbox, ListsTheNewestFirstAndReportsEachMessageReadOnce) {
 
 TEST(Inbox, APictureComesOnlyFromTheWeb) {
     SignedInGame game;
+    // The picture comes in real time, while the game's clock would otherwise run through its wait in a blink.
+    game.SetFramePause(1);
     QImage red(32, 32, QImage::Format_RGB32);
     red.fill(Qt::red);
     QByteArray png;
