@@ -36,8 +36,9 @@ std::optional<Refusal> Refused(const char* step) {
 
 class FailureLog {
 public:
-    /// Logs the first failure of a file and stays silent about the next ones until it has been written again.
-    void Report(const QString& path, const std::optional<Refusal>& refusal) {
+    /// Logs the first failure of a file or folder, with what it means, and stays silent about the next ones until it
+    /// has been written again.
+    void Report(const QString& path, const std::optional<Refusal>& refusal, const QString& meaning) {
         const std::scoped_lock lock(mutex);
         if (!refusal) {
             failing.remove(path);
@@ -46,8 +47,8 @@ public:
         if (failing.contains(path))
             return;
         failing.insert(path);
-        LogError(QString("Cannot save %1, which keeps its last content: %2 failed (%3)")
-                     .arg(path, refusal->step, QString::fromLocal8Bit(std::strerror(refusal->error))));
+        LogError(QString("%1: %2 failed (%3)")
+                     .arg(meaning, refusal->step, QString::fromLocal8Bit(std::strerror(refusal->error))));
     }
 
 private:
@@ -58,6 +59,10 @@ private:
 FailureLog& Failures() {
     static FailureLog log;
     return log;
+}
+
+QString CannotSave(const QString& path) {
+    return "Cannot save " + path + ", which keeps its last content";
 }
 
 std::optional<Refusal> WriteAll(int descriptor, const QByteArray& content) {
@@ -73,14 +78,15 @@ std::optional<Refusal> WriteAll(int descriptor, const QByteArray& content) {
 }
 
 /// Flushes the folder, so that the new name survives a power cut as well as the content.
-void FlushFolderOf(const QString& path) {
-    const int folder =
-        open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+std::optional<Refusal> FlushFolder(const QString& path) {
+    const int folder = open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
-        return;
-    // The file is in place by now; a folder that cannot be flushed only makes it a little less sure to last.
-    fsync(folder);
+        return Refused("opening the folder");
+    std::optional<Refusal> refusal;
+    if (fsync(folder) != 0)
+        refusal = Refused("flushing the folder");
     close(folder);
+    return refusal;
 }
 
 std::optional<Refusal> Replace(const QString& path, const QByteArray& content) {
@@ -100,7 +106,9 @@ std::optional<Refusal> Replace(const QString& path, const QByteArray& content) {
         unlink(temporary.constData());
         return refusal;
     }
-    FlushFolderOf(path);
+    // The file is in place by now, so this is no failure to save: only less sure to outlast a power cut.
+    const QString folder = QFileInfo(path).absolutePath();
+    Failures().Report(folder, FlushFolder(folder), "Saved " + path + ", but a power cut may undo it");
     return std::nullopt;
 }
 
@@ -144,13 +152,13 @@ std::optional<QByteArray> ReadFile(const QString& path) {
 
 bool WriteFile(const QString& path, const QByteArray& content) {
     const std::optional<Refusal> refusal = Replace(path, content);
-    Failures().Report(path, refusal);
+    Failures().Report(path, refusal, CannotSave(path));
     return !refusal;
 }
 
 bool AppendToFile(const QString& path, const QByteArray& content) {
     const std::optional<Refusal> refusal = Append(path, content);
-    Failures().Report(path, refusal);
+    Failures().Report(path, refusal, CannotSave(path));
     return !refusal;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/HtmlColor.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
+#include "support/ChildProcess.h"
 #include "support/DiskFaults.h"
 #include "support/Driver.h"
 
@@ -14,6 +15,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -89,6 +93,28 @@ TEST(WriteFile, KeepsTheLastGoodContentOnAFullDisk) {
     EXPECT_EQ(engine::ReadFile(file.path), SavedFile::kGood);
     EXPECT_TRUE(engine::WriteFile(file.path, "{\"coins\": 300}\n"));
     EXPECT_EQ(engine::ReadFile(file.path), "{\"coins\": 300}\n");
+}
+
+TEST(WriteFile, SaysOnceThatAFolderCannotBeFlushedAndKeepsTheNewContent) {
+    const test::ChildProcess unprivileged([] {
+        // An administrator may open any folder, so the child takes the place of a plain user.
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setresgid(kNobody, kNobody, kNobody) != 0 || setresuid(kNobody, kNobody, kNobody) != 0))
+            throw std::runtime_error("cannot give up the administrator's rights");
+        static QStringList lines;
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& line) { lines << line; });
+        const QTemporaryDir folder;
+        const QByteArray folderName = QFile::encodeName(folder.path());
+        const QString path = folder.filePath("preferences.json");
+        ASSERT_TRUE(engine::WriteFile(path, "{}"));
+        // Files can still be made and renamed in it, but it cannot be opened to be flushed.
+        ASSERT_EQ(chmod(folderName.constData(), S_IWUSR | S_IXUSR), 0);
+        for (const char* content : {"{\"coins\": 1}", "{\"coins\": 2}"})
+            EXPECT_TRUE(engine::WriteFile(path, content));
+        EXPECT_EQ(engine::ReadFile(path), "{\"coins\": 2}");
+        chmod(folderName.constData(), S_IRWXU);
+        EXPECT_EQ(lines.filter("a power cut may undo it").size(), 1) << lines.join('\n').toStdString();
+    });
 }
 
 TEST(AppendToFile, AddsAWholeLineOrNothing) {
