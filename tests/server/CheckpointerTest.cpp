@@ -1,5 +1,6 @@
 #include "server/storage/Checkpointer.h"
 #include "server/storage/Database.h"
+#include "support/DiskFaults.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -8,11 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <mutex>
 
@@ -49,28 +48,6 @@ TEST(Checkpointer, LeavesTheServersLocksOnTheDatabaseWhenItStops) {
     { const server::Checkpointer checkpointer(file, db.Writing()); }
     EXPECT_TRUE(OthersSeeAReader(file));
 }
-
-/// Makes every write of this process past `bytes` into any file fail, as on a full disk, while it lives. The kernel
-/// then reports the error to the writer instead of ending the process, since SIGXFSZ is ignored.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(qint64 bytes) : previousHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit limit = previous;
-        limit.rlim_cur = rlim_t(bytes);
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
-            throw std::runtime_error("cannot limit the size of files");
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-    Q_DISABLE_COPY_MOVE(FileSizeLimit)
-
-private:
-    rlimit previous{};
-    const sighandler_t previousHandler;
-};
 
 /// What is logged on any thread while it lives.
 class Log {

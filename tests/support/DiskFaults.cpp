@@ -20,8 +20,7 @@ constexpr auto kDiskSize = "size=256k";
 
 } // namespace
 
-FileSizeLimit::FileSizeLimit(qint64 bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
+FileSizeLimit::FileSizeLimit(qint64 bytes) : handlerBefore(std::signal(SIGXFSZ, SIG_IGN)) {
     getrlimit(RLIMIT_FSIZE, &before);
     const rlimit limit{rlim_t(bytes), before.rlim_max};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
@@ -30,6 +29,7 @@ FileSizeLimit::FileSizeLimit(qint64 bytes) {
 
 FileSizeLimit::~FileSizeLimit() {
     setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handlerBefore);
 }
 
 SmallDisk::SmallDisk() {

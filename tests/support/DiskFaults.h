@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <csignal>
+
 #include <sys/resource.h>
 
 namespace test {
@@ -19,6 +21,7 @@ public:
 
 private:
     rlimit before{};
+    sighandler_t handlerBefore;
 };
 
 /// A small file system of its own, which only this process sees, filled to the last byte by Fill(). Mounting it takes
