@@ -13,6 +13,7 @@
 #include <mutex>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,12 +90,42 @@ std::optional<Refusal> FlushFolder(const QString& path) {
     return refusal;
 }
 
+constexpr auto kNewFileSuffix = ".new-";
+
+/// Removes, once a run, the new files that writers of `path` killed in mid-write left beside it. A writer holds a lock
+/// on its new file, which ends with its process, so that no other run of the game takes away one that is being written.
+void RemoveLeftoversOf(const QString& path) {
+    static std::mutex mutex;
+    static QSet<QString> cleared;
+    {
+        const std::scoped_lock lock(mutex);
+        if (cleared.contains(path))
+            return;
+        cleared.insert(path);
+    }
+    const QFileInfo file(path);
+    const QDir folder = file.absoluteDir();
+    const QString pattern = file.fileName() + kNewFileSuffix + "??????";
+    for (const QString& name : folder.entryList({pattern}, QDir::Files | QDir::Hidden)) {
+        const QByteArray leftover = QFile::encodeName(folder.filePath(name));
+        const int descriptor = open(leftover.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (descriptor < 0)
+            continue;
+        if (flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+            unlink(leftover.constData());
+        close(descriptor);
+    }
+}
+
 std::optional<Refusal> Replace(const QString& path, const QByteArray& content) {
+    RemoveLeftoversOf(path);
     const QByteArray target = QFile::encodeName(path);
-    QByteArray temporary = target + ".new-XXXXXX";
+    QByteArray temporary = target + kNewFileSuffix + "XXXXXX";
     const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0)
         return Refused("creating a new file");
+    // Without the lock, which a file system may not offer, a leftover of this write would only stay.
+    (void)flock(descriptor, LOCK_EX | LOCK_NB);
     std::optional<Refusal> refusal = WriteAll(descriptor, content);
     if (!refusal && fsync(descriptor) != 0)
         refusal = Refused("flushing to the disk");

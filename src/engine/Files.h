@@ -18,7 +18,8 @@ std::optional<QByteArray> ReadFile(const QString& path);
 /// The content goes to a new file beside the old one, which takes its place only once every byte of it has been
 /// written and flushed to the disk; each of those steps is checked. So a full disk, a size limit or any other refusal
 /// of the system leaves the old file exactly as it was, and returns false. A failure is logged once, until a write of
-/// the same file succeeds again.
+/// the same file succeeds again. A run that is killed in mid-write leaves its new file beside the old one; the next
+/// run's first write of the file removes it.
 bool WriteFile(const QString& path, const QByteArray& content);
 
 /// Adds `content` at the end of the file, creating it readable by its owner alone. It is added whole or not at all:

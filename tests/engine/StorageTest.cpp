@@ -13,10 +13,16 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -115,6 +121,33 @@ TEST(WriteFile, SaysOnceThatAFolderCannotBeFlushedAndKeepsTheNewContent) {
         chmod(folderName.constData(), S_IRWXU);
         EXPECT_EQ(lines.filter("a power cut may undo it").size(), 1) << lines.join('\n').toStdString();
     });
+}
+
+TEST(WriteFile, AWriterKilledInMidWriteLeavesTheOldOrTheNewContentAndTheNextRunClearsWhatElseItLeft) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("avatar.jpg");
+    const QByteArray contents[] = {QByteArray(1 << 20, 'a'), QByteArray(1 << 20, 'b')};
+    test::ChildProcess([&] { engine::WriteFile(path, contents[0]); }).Join();
+    // Each writer is a run of its own, which clears what the one before it left.
+    for (int round = 0; round < 10; ++round) {
+        const pid_t writer = fork();
+        if (writer == 0)
+            for (int count = 0;; ++count)
+                engine::WriteFile(path, contents[count % 2]);
+        QThread::msleep(10 + 3 * round);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        const QByteArray found = engine::ReadFile(path).value_or("");
+        EXPECT_TRUE(found == contents[0] || found == contents[1]) << found.size() << " bytes after a kill";
+    }
+    // The new file of a write that another run of the game is making right now.
+    const QString live = path + ".new-inUse1";
+    const int writing = open(QFile::encodeName(live).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_EQ(flock(writing, LOCK_EX), 0);
+    EXPECT_TRUE(engine::WriteFile(path, contents[0]));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"avatar.jpg", QFileInfo(live).fileName()}));
+    close(writing);
 }
 
 TEST(AppendToFile, AddsAWholeLineOrNothing) {
