@@ -33,7 +33,10 @@ TEST_F(ServerAccount, ANameThatLooksLikeATakenOneIsTakenAndInvisibleCharactersAr
         {QString("Maris\u043El"), "TAKEN"}, // a Cyrillic "о"
         {QString("Mar\u0131sol"), "TAKEN"}, // a dotless "ı"
         {"MARISOL", "TAKEN"},
-        {"rnarisol", "TAKEN"},                               // "rn" for "m"
+        {"rnarisol", "TAKEN"},               // "rn" for "m"
+        {QString("Mariso\u0301l"), "TAKEN"}, // a combining accent, which composes to "ó"
+        {QString("Mari\u0307sol"), "TAKEN"}, // a dot above the "i", where it shows nothing
+        {QString("M\u00C1RIS\u00D5L"), "TAKEN"},
         {QString("Marisol\u034F"), "TAKEN"},                 // a joiner that shows nothing
         {QString("Mari\u200Bsol"), "INVALID_REQUEST"},       // a zero-width space
         {QString("\u202EMarisol"), "INVALID_REQUEST"},       // a right-to-left override
@@ -53,15 +56,19 @@ TEST_F(ServerAccount, ANameThatLooksLikeATakenOneIsTakenAndInvisibleCharactersAr
 
 TEST_F(ServerAccount, HonestNamesAreTakenAsTypedInTheirComposedForm) {
     Probe(ann).SetCoins(100'000);
-    const QString cases[] = {QString("Maris\u00F3l"), QString("José María"), QString("Zo\u00EB \u2764\uFE0F"),
-                             QString("李小龙"),       QString("Ана"),        "Player1234567"};
+    // A vowel sign of Devanagari is a letter, not an accent.
+    Named("सुमन");
+    const QString cases[] = {QString("Ren\u00E9e"), QString("José María"), QString("Zo\u00EB \u2764\uFE0F"),
+                             QString("李小龙"),     QString("Ана"),        "Player1234567",
+                             QString("समन")};
     for (const QString& name : cases) {
         EXPECT_EQ(Rename(name), "") << name.toStdString();
         EXPECT_EQ(ann.Account()["displayName"].toString(), name);
     }
     EXPECT_EQ(Rename(QString("Jose\u0301")), "");
     EXPECT_EQ(ann.Account()["displayName"].toString(), QString("José"));
-    EXPECT_EQ(SignIn("bob").Refusal(kChange, {{"displayName", QString("jos\u00C9")}}), "TAKEN");
+    for (const char* lookAlike : {"jos\u00C9", "Jose", "JOSE\u0300"})
+        EXPECT_EQ(SignIn("bob").Refusal(kChange, {{"displayName", QString(lookAlike)}}), "TAKEN") << lookAlike;
     EXPECT_EQ(Rename("JOSÉ"), "");
 
     // Every new account has a first name of its own, all told apart by their looks.
@@ -72,19 +79,23 @@ TEST_F(ServerAccount, HonestNamesAreTakenAsTypedInTheirComposedForm) {
     EXPECT_TRUE(std::ranges::all_of(names, [](const QString& name) { return name.startsWith("Player"); }));
 }
 
-// An operator's database from before look-alikes were told apart holds no skeletons, and may hold a look-alike.
+// An operator's database from before look-alikes were told apart holds no skeletons, or skeletons made by other
+// rules, and may hold a look-alike.
 TEST_F(ServerAccount, NamesStoredBeforeTheLookAlikeRuleKeepWorking) {
     Named("Oscar");
     const QString lookAlike = QString("Os\u0441ar"); // a Cyrillic "с", as an earlier server let through
     ServerProbe probe = Probe(ann);
     probe.db.Run("UPDATE players SET name = ?, name_key = ? WHERE id = ?", lookAlike, lookAlike.toCaseFolded(),
                  probe.player);
-    probe.db.Run("UPDATE players SET skeleton = NULL, folded_skeleton = NULL");
+    probe.db.Run("UPDATE players SET skeleton = 'stale', folded_skeleton = 'stale'");
+    probe.db.Run("UPDATE players SET skeleton = NULL, folded_skeleton = NULL WHERE id = ?", probe.player);
     probe.db.Run("UPDATE state SET skeleton_version = ''");
     Restart();
 
     EXPECT_EQ(ann.Account()["displayName"].toString(), lookAlike);
     EXPECT_EQ(Rename(lookAlike), "");
+    // Another form of it would be a new look-alike of Oscar's.
+    EXPECT_EQ(Rename(lookAlike.toUpper()), "TAKEN");
     EXPECT_THAT(Column(SignIn("bob")
                            .Do("GET_PLAYER_LIST",
                                {{"limit", 9}, {"searchString", "os"}, {"searchAll", 1}, {"lastDisplayName", ""}})

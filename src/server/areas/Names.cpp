@@ -1,6 +1,7 @@
 #include "server/areas/Names.h"
 
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 #include <unicode/uspoof.h>
 #include <unicode/uversion.h>
 
@@ -12,7 +13,7 @@ namespace server::names {
 namespace {
 
 /// Counts changes to how skeletons are made here, which the stored ones must follow as they follow ICU's.
-constexpr int kSkeletonRules = 1;
+constexpr int kSkeletonRules = 2;
 
 using Checker = std::unique_ptr<USpoofChecker, decltype(&uspoof_close)>;
 
@@ -58,12 +59,26 @@ bool ShowsNothing(char32_t character) {
     return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
-QString Visible(const QString& text) {
+QString Without(const QString& text, bool (*isLeftOut)(char32_t)) {
     QList<uint> characters = text.toUcs4();
-    characters.removeIf(ShowsNothing);
+    characters.removeIf(isLeftOut);
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), characters.size());
 }
 
+QString Visible(const QString& text) {
+    return Without(text, ShowsNothing);
+}
+
+/// A mark that any script may set on a letter, such as the accent of "ó", or a dot above an "i", where it shows
+/// nothing. The vowel signs of scripts such as Devanagari or Thai are letters of their own and stay.
+bool IsAccent(char32_t character) {
+    UErrorCode status = U_ZERO_ERROR;
+    return u_charType(static_cast<UChar32>(character)) == U_NON_SPACING_MARK &&
+           uscript_getScript(static_cast<UChar32>(character), &status) == USCRIPT_INHERITED;
+}
+
+/// Unicode's skeleton, whose accents come apart from their letters (NFD), without the accents: names are told apart
+/// by their letters, just as they are in any case.
 QString Skeleton(const QString& text) {
     const QString visible = Visible(text);
     const auto* source = reinterpret_cast<const UChar*>(visible.utf16());
@@ -81,7 +96,7 @@ QString Skeleton(const QString& text) {
         if (U_FAILURE(status))
             throw std::runtime_error(std::string("cannot find a name's look-alikes: ") + u_errorName(status));
         skeleton.truncate(length);
-        return skeleton;
+        return Without(skeleton, IsAccent);
     }
     throw std::logic_error("a skeleton grew while it was made");
 }

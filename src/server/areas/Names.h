@@ -19,7 +19,8 @@ bool IsAcceptable(const Settings& settings, const QString& name);
 
 /// Two names look alike when either of these is the same for both. The first is Unicode's confusable skeleton of the
 /// name as written, which sees a capital "I" in "PIayer"; the second that of its case-folded `key`, which sees "rn"
-/// in "marisol" and in "rnarisol". Characters that show nothing are left out of both.
+/// in "marisol" and in "rnarisol". Characters that show nothing, and accents, are left out of both, so that "Marisól"
+/// is "Marisol" as "MARISOL" is.
 struct Skeletons {
     QString exact;
     QString folded;
