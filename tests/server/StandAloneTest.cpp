@@ -123,6 +123,75 @@ TEST_F(StandAloneServer, OneAddressHoldsNoMoreThanItsShareOfTheConnections) {
     EXPECT_EQ(status, 200);
 }
 
+/// Whether `seats` connections from the one address are soon all answered at once.
+bool AreSoonAdmitted(quint16 port, int seats) {
+    for (const QDeadlineTimer deadline(kPatienceMillis); !deadline.hasExpired(); QThread::msleep(20)) {
+        std::vector<std::unique_ptr<HttpConnection>> connections;
+        int answered = 0;
+        while (
+            std::ssize(connections) < seats &&
+            connections.emplace_back(std::make_unique<HttpConnection>(port))->Exchange({"GET", "/v1/health"}).status ==
+                200)
+            ++answered;
+        if (answered == seats)
+            return true;
+    }
+    return false;
+}
+
+// Each way in which a connection ends gives its place back, or the address would soon be shut out for good.
+TEST_F(StandAloneServer, EveryWayOfEndingAConnectionGivesItsPlaceBack) {
+    constexpr int kSeats = 3;
+    const ServerProcess process(
+        {{"maxConnectionsPerAddress", kSeats}, {"requestTimeoutSeconds", 1}, {"handshakeTimeoutSeconds", 1}});
+    const quint16 port = process.Port();
+    // Each call on a connection of its own, so that the player holds no place.
+    const ServerPlayer ann([port](const server::Request& request) { return HttpConnection(port).Exchange(request); },
+                           "ann");
+    const QByteArray upgrade = "GET /v1/realtime HTTP/1.1\r\nHost: localhost\r\nUpgrade: websocket\r\n"
+                               "Connection: Upgrade\r\nSec-WebSocket-Version: 13\r\n";
+    const auto exchange = [port](const QByteArray& bytes) {
+        HttpConnection connection(port);
+        connection.Send(bytes);
+        const int status = connection.Receive().status;
+        // Then read on until the server hangs up.
+        for (int reads = 0; reads < 10 && connection.Receive().status != 0; ++reads) {
+        }
+        return status;
+    };
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"closed before asking", [port] { const HttpConnection unused(port); }},
+        {"not HTTP", [&] { EXPECT_EQ(exchange("\x01\x02 nonsense\r\n\r\n"), 400); }},
+        {"too large",
+         [&] { EXPECT_EQ(exchange("POST /v1/authenticate HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n"), 413); }},
+        {"stalled", [&] { EXPECT_EQ(exchange("POST /v1/authenticate HTTP/1.1\r\nContent-Length: 10\r\n\r\n{"), 0); }},
+        {"refused upgrade", [&] { EXPECT_EQ(exchange(upgrade + "\r\n"), 400); }},
+        {"channel that never greets nor answers the close",
+         [&] { EXPECT_EQ(exchange(upgrade + "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n"), 101); }},
+        {"channel cut by its player",
+         [&] {
+             WebSocket channel(port, ann.Greeting());
+             EXPECT_TRUE(channel.NextFrame().contains("CONNECT"));
+             channel.socket.abort();
+         }},
+        {"channel replaced by a newer one",
+         [&] {
+             WebSocket replaced(port, ann.Greeting());
+             EXPECT_TRUE(replaced.NextFrame().contains("CONNECT"));
+             WebSocket newer(port, ann.Greeting());
+             EXPECT_TRUE(newer.NextFrame().contains("CONNECT"));
+             EXPECT_TRUE(replaced.IsClosedSoon());
+             newer.socket.close();
+             EXPECT_TRUE(newer.IsClosedSoon());
+         }},
+    };
+    for (const auto& [ending, end] : endings) {
+        for (int count = 0; count < kSeats; ++count)
+            end();
+        EXPECT_TRUE(AreSoonAdmitted(port, kSeats)) << ending;
+    }
+}
+
 /// Wins games until the server goes away.
 struct Winner {
     void Play(quint16 port, std::atomic<int>& allWins) {
