@@ -109,6 +109,8 @@ std::string CheckpointAcrossAFullDisk() {
         reader.RunScript("COMMIT");
         if (!Eventually([&] { return log.Lines().join('\n').contains("left to the calls"); }))
             return "the copy did not fail: " + log.Lines().join('\n').toStdString();
+        // Long enough for two more tries, which say nothing more.
+        QThread::msleep(2500);
         if (SizeOf(file) != before)
             return "the database grew past the limit";
     }
@@ -116,6 +118,9 @@ std::string CheckpointAcrossAFullDisk() {
         return "the log was not copied once the disk took writes again";
     if (!Eventually([&] { return log.Lines().join('\n').contains("in the background again"); }))
         return "the checkpointer did not say that it copies again";
+    QThread::msleep(300);
+    if (log.Lines().size() != 2)
+        return "the spell was not told in one line and its end in one more: " + log.Lines().join('\n').toStdString();
     return {};
 }
 
