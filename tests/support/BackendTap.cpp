@@ -82,6 +82,15 @@ QList<QJsonObject> BackendTap::Sent(const QString& name) const {
     return bodies;
 }
 
+QList<QJsonObject> BackendTap::Answered(const QString& name) const {
+    QList<QJsonObject> responses;
+    for (const auto& [answeredName, response] : answered) {
+        if (answeredName == name)
+            responses.append(response);
+    }
+    return responses;
+}
+
 QStringList BackendTap::SentNames() const {
     QStringList names;
     for (const auto& call : sent)
@@ -126,7 +135,12 @@ std::unique_ptr<BackendTap::Line> BackendTap::Post(const Call& call, OnReply onR
     else if (!session.isEmpty() && session == expiredSession && name != u"authenticate")
         relay({kUnauthorized});
     else
-        line->toServer = server->Post(call, relay);
+        line->toServer = server->Post(call, [tap = QPointer(this), name, relay](const Reply& original) {
+            const QJsonObject data = QJsonDocument::fromJson(original.body).object()["data"].toObject();
+            if (tap && data.contains("response"))
+                tap->answered.append({name, data["response"].toObject()});
+            relay(original);
+        });
     return line;
 }
 

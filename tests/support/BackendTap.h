@@ -43,6 +43,8 @@ public:
     QList<QJsonObject> Sent(const QString& name) const;
     QStringList SentNames() const;
     void ForgetSent() { sent.clear(); }
+    /// What the server's scripts answered to calls of that name ("response"), oldest first, before any rule.
+    QList<QJsonObject> Answered(const QString& name) const;
 
     /// From now on the server does not know the game's present session.
     void ExpireSession() { expiredSession = session; }
@@ -77,6 +79,7 @@ private:
     std::unique_ptr<Transport> server;
     QMap<QString, Rule> rules;
     QList<std::pair<QString, QJsonObject>> sent;
+    QList<std::pair<QString, QJsonObject>> answered;
     QPointer<TappedLine> channel;
     QByteArray session;
     QByteArray expiredSession;

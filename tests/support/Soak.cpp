@@ -18,6 +18,7 @@
 #include "table/layout/CSetLayoutSolitaire.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <gmock/gmock.h>
@@ -37,19 +38,32 @@ struct Tally {
     int actions = 0;
     int tablesChecked = 0;
     int balancesChecked = 0;
+    /// Answers of the server to the game's results, and how many of them were refusals.
+    int results = 0;
+    int resultsRefused = 0;
 
     Tally& operator+=(const Tally& more) {
         actions += more.actions;
         tablesChecked += more.tablesChecked;
         balancesChecked += more.balancesChecked;
+        results += more.results;
+        resultsRefused += more.resultsRefused;
         return *this;
     }
 
-    QString ToText() const { return QString("%1 %2 %3").arg(actions).arg(tablesChecked).arg(balancesChecked); }
+    QString ToText() const {
+        return QString("%1 %2 %3 %4 %5")
+            .arg(actions)
+            .arg(tablesChecked)
+            .arg(balancesChecked)
+            .arg(results)
+            .arg(resultsRefused);
+    }
 
     static Tally FromText(const QString& text) {
         const QStringList numbers = text.split(' ');
-        return {numbers.value(0).toInt(), numbers.value(1).toInt(), numbers.value(2).toInt()};
+        return {numbers.value(0).toInt(), numbers.value(1).toInt(), numbers.value(2).toInt(), numbers.value(3).toInt(),
+                numbers.value(4).toInt()};
     }
 };
 
@@ -75,6 +89,7 @@ public:
             else if (action % kActionsBetweenCardChecks == 0 && IsAtTable())
                 CheckCards();
         }
+        CountResults();
     }
 
 private:
@@ -284,6 +299,19 @@ private:
         }
     }
 
+    /// Honest play, however wild, has no result refused.
+    void CountResults() {
+        for (const char* name : {"SCORE", "LogChallengeEventRequest"}) {
+            for (const QJsonObject& answer : game.Backend().Answered(name)) {
+                ++tally.results;
+                if (answer.contains("error")) {
+                    ++tally.resultsRefused;
+                    ADD_FAILURE() << name << " was refused: " << QJsonDocument(answer).toJson().toStdString();
+                }
+            }
+        }
+    }
+
     void CheckBalances() {
         // Long enough for the calls that a silent server swallowed to time out.
         game.Wait(20);
@@ -329,7 +357,8 @@ void Soak(quint32 seed, int actions, bool narrate) {
     }
     const Tally story = Tally::FromText(device.Recall("tally"));
     std::cout << "seed " << seed << ": " << story.actions << " actions, the table checked " << story.tablesChecked
-              << " times, the balances " << story.balancesChecked << " times" << std::endl;
+              << " times, the balances " << story.balancesChecked << " times; " << story.results
+              << " results answered, " << story.resultsRefused << " of them refused" << std::endl;
 }
 
 } // namespace test
