@@ -113,6 +113,30 @@ TEST_F(OverAFaultyNetwork, AWelcomeGiftWhoseReportIsCutIsPaidAfterARestart) {
     });
 }
 
+TEST_F(OverAFaultyNetwork, AWinIsKeptThroughAServerThatCannotSaveAndAnAnswerCutShortButNotThroughARefusal) {
+    constexpr int kCannotSave = 507;
+    constexpr int kNotFound = 404;
+    Run([&](Game& game, FaultyProxy& proxy) {
+        proxy.AnswerCall("SCORE", kCannotSave, 1);
+        proxy.CutCall("SCORE", Cut::MidAnswer, 1);
+        test::ReachStartMenu(game);
+        WinALocalGame(game);
+        WaitUntilAllIsAnswered(game);
+        EXPECT_EQ(proxy.CutCount("SCORE"), 2);
+        EXPECT_EQ(game.Backend().Sent("SCORE").size(), 3) << "the answer that broke off is asked for again";
+        EXPECT_EQ(ServerPiggy(), 20);
+    });
+    Run([&](Game& game, FaultyProxy& proxy) {
+        proxy.AnswerCall("SCORE", kNotFound, 1);
+        test::ReachStartMenu(game);
+        WinALocalGame(game);
+        WaitUntilAllIsAnswered(game);
+        game.Wait(10);
+        EXPECT_EQ(game.Backend().Sent("SCORE").size(), 1) << "a call refused as such is not sent again";
+        EXPECT_EQ(ServerPiggy(), 20);
+    });
+}
+
 TEST(FaultyChannel, AServerThatDropsTheChannelOnceAdmittedIsTriedEverLessOften) {
     const test::ServerProcess server;
     const quint16 port = FaultyProxy::FreePort();

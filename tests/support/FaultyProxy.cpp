@@ -82,6 +82,8 @@ private:
             ++proxy.channelsOpened;
         else if (proxy.Cuts(name, Cut::BeforeServer))
             return End();
+        else if (const std::optional<int> status = proxy.AnswerInstead(name))
+            return AnswerInstead(*status);
         toServer = call->bytes;
         OpenUpstream();
     }
@@ -113,10 +115,25 @@ private:
             return;
         if (proxy.Cuts(name, Cut::AfterServer))
             return End();
+        if (proxy.Cuts(name, Cut::MidAnswer)) {
+            const qsizetype bodyStart = answer->bytes.indexOf(kHeadEnd) + kHeadEndSize;
+            game->write(answer->bytes.left(bodyStart + (answer->bytes.size() - bodyStart) / 2));
+            return End();
+        }
         game->write(answer->bytes);
         upstream->disconnect(this);
         upstream->deleteLater();
         upstream = nullptr;
+        FromGame();
+    }
+
+    void AnswerInstead(int status) {
+        const QByteArray body = R"({"message":"Answered by the proxy."})";
+        game->write(QString("HTTP/1.1 %1 Proxy\r\nContent-Type: application/json\r\nContent-Length: %2\r\n\r\n")
+                        .arg(status)
+                        .arg(body.size())
+                        .toLatin1() +
+                    body);
         FromGame();
     }
 
@@ -190,17 +207,41 @@ QString FaultyProxy::Url() const {
 }
 
 void FaultyProxy::CutCall(const QString& name, Cut when, int times) {
-    cuts.insert(name, {when, times});
+    cuts[name].append({when, times});
+}
+
+void FaultyProxy::AnswerCall(const QString& name, int status, int times) {
+    cuts[name].append({std::nullopt, times, status});
+}
+
+FaultyProxy::Rule* FaultyProxy::RuleFor(const QString& name) {
+    QList<Rule>& rules = cuts[name];
+    const auto rule = std::ranges::find_if(rules, [](const Rule& each) { return each.times != 0; });
+    if (rule == rules.end())
+        return nullptr;
+    return &*rule;
+}
+
+void FaultyProxy::Spend(const QString& name, Rule& rule) {
+    if (rule.times > 0)
+        --rule.times;
+    ++cutCounts[name];
 }
 
 bool FaultyProxy::Cuts(const QString& name, Cut when) {
-    const auto rule = cuts.find(name);
-    if (rule == cuts.end() || rule->when != when || rule->times == 0)
+    Rule* rule = RuleFor(name);
+    if (!rule || rule->when != when)
         return false;
-    if (rule->times > 0)
-        --rule->times;
-    ++cutCounts[name];
+    Spend(name, *rule);
     return true;
+}
+
+std::optional<int> FaultyProxy::AnswerInstead(const QString& name) {
+    Rule* rule = RuleFor(name);
+    if (!rule || rule->when)
+        return std::nullopt;
+    Spend(name, *rule);
+    return rule->status;
 }
 
 void FaultyProxy::HangUpChannels() {

@@ -1,6 +1,7 @@
 // A proxy on loopback in front of a server, through which the game reaches it as over a network that fails in chosen
-// ways: it cuts the connection of a chosen call, before the server hears of it or after the server has answered it,
-// and it can hang up on the real-time channel as soon as the server has admitted it.
+// ways: it cuts the connection of a chosen call, before the server hears of it, after the server has answered it or
+// halfway through the answer, it answers a call in the server's stead with an HTTP status of its choosing, and it can
+// hang up on the real-time channel as soon as the server has admitted it.
 //
 // It lives in the game's process and thread, so a test that uses it lets each frame take real time (SetFramePause).
 #pragma once
@@ -10,6 +11,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
 namespace test {
 
 class FaultyProxy : public QObject {
@@ -17,6 +20,7 @@ public:
     enum class Cut {
         BeforeServer, ///< the server never hears of the call
         AfterServer,  ///< the server acts, and its answer is lost
+        MidAnswer,    ///< the server acts, and its answer breaks off halfway through the body
     };
 
     /// A port that is free now, for a proxy that starts later, once the game's process has begun.
@@ -29,8 +33,11 @@ public:
     /// What the game's --server option takes.
     QString Url() const;
 
-    /// Cuts the calls named so (the last step of the path, such as "SCORE"), the next `times` times or every time.
+    /// Cuts the calls named so (the last step of the path, such as "SCORE"), the next `times` times or every time. The
+    /// faults set for one name take their turns in the order they were set.
     void CutCall(const QString& name, Cut when, int times = -1);
+    /// Answers the calls named so in the server's stead, which never hears of them, with that HTTP status.
+    void AnswerCall(const QString& name, int status, int times = -1);
     /// Cuts nothing any more.
     void LetThrough() { cuts.clear(); }
     /// How many calls of that name were cut.
@@ -45,17 +52,23 @@ public:
 private:
     class Link;
     struct Rule {
-        Cut when;
+        std::optional<Cut> when; ///< none: the proxy answers with `status`
         int times;
+        int status = 0;
     };
 
     /// Whether the call of that name is to be cut now; counts the cut.
     bool Cuts(const QString& name, Cut when);
+    /// The status with which the proxy answers the call of that name now, if it does; counts it as a cut.
+    std::optional<int> AnswerInstead(const QString& name);
+    /// The rule whose turn it is for that name.
+    Rule* RuleFor(const QString& name);
+    void Spend(const QString& name, Rule& rule);
 
     const quint16 port;
     const quint16 serverPort;
     QList<QPointer<Link>> links;
-    QMap<QString, Rule> cuts;
+    QMap<QString, QList<Rule>> cuts;
     QMap<QString, int> cutCounts;
     int channelsOpened = 0;
 };
