@@ -80,6 +80,12 @@ void Populate(const QString& dataDirectory) {
     }
 }
 
+/// The members of a call that the game keeps until it is answered, as the game sends them: with an id of its own.
+QJsonObject Durable(QJsonObject members, QRandomGenerator& random) {
+    members["durableId"] = QString::number(random.generate64(), 16) + QString::number(random.generate64(), 16);
+    return members;
+}
+
 /// What a player does in one turn, with one or more scripts.
 struct Action {
     int weight;
@@ -101,20 +107,22 @@ void PlayAFriend(const ServerPlayer& player, QRandomGenerator& random) {
             return player.Accept(challenge["challengeInstanceId"].toString());
         // Only a game left at once fits in the moments since the challenge was made.
         if (challenge["customState"] == "PLAY") {
-            player.Do("ootb/LogChallengeEventRequest", {{"eventKey", "CHALLENGE_SCORE"},
-                                                        {"challengeInstanceId", challenge["challengeInstanceId"]},
-                                                        {"POINTS", random.bounded(50)},
-                                                        {"TIME_MATCH", 0},
-                                                        {"COMPLETE", "false"}});
+            player.Do("ootb/LogChallengeEventRequest",
+                      Durable({{"eventKey", "CHALLENGE_SCORE"},
+                               {"challengeInstanceId", challenge["challengeInstanceId"]},
+                               {"POINTS", random.bounded(50)},
+                               {"TIME_MATCH", 0},
+                               {"COMPLETE", "false"}},
+                              random));
             return;
         }
     }
 }
 
 /// Wins the oldest deal that the player holds, and takes the next, as a player does between two games.
-void WinAndDealAgain(const ServerPlayer& player, QRandomGenerator&) {
+void WinAndDealAgain(const ServerPlayer& player, QRandomGenerator& random) {
     std::deque<QJsonObject>& dealt = dealtAhead.at(player.id);
-    player.Do("SCORE", dealt.front());
+    player.Do("SCORE", Durable(dealt.front(), random));
     dealt.pop_front();
     dealt.push_back(player.DealSingle());
 }
@@ -131,8 +139,9 @@ constexpr Action kActions[] = {
      [](const ServerPlayer& player, QRandomGenerator&) {
          player.Do("GET_NOTIF_LIST", {{"limit", 25}});
      }},
-    {3, [](const ServerPlayer& player, QRandomGenerator&) { player.Do("GET_LIST_COINS"); }},
-    {2, [](const ServerPlayer& player, QRandomGenerator&) { player.Do("TRANSFER_COINS_FROM_PIGGY"); }},
+    {3, [](const ServerPlayer& player, QRandomGenerator& random) { player.Do("GET_LIST_COINS", Durable({}, random)); }},
+    {2, [](const ServerPlayer& player,
+           QRandomGenerator& random) { player.Do("TRANSFER_COINS_FROM_PIGGY", Durable({}, random)); }},
 };
 
 /// One thread's share of the players. Each has an HTTP connection, and their calls take turns.
