@@ -142,7 +142,8 @@ engine::Callback<const QString&> BackendInstance::SuccessHandler(const OnAuth& o
     const auto handler = [this, onAuth](const QString& reply) {
         const BackendDataPtr data = BackendData(reply).GetObject("data");
         signedInPlayer = data ? data->GetString("userId") : QString();
-        // Before anything else is asked, so that the account that follows shows what the requests have earned.
+        // Before anything else is asked, so that the account that follows shows what the oldest request has earned;
+        // the others go one answer after another, behind the account request.
         ReplayDurableQueue();
         BackendAuthenticated(signedInPlayer);
         onAuth(AuthenticationResponse(data));
