@@ -156,6 +156,13 @@ TEST_F(Interface, AClipStartsFromAFractionAndReportsItsEnd) {
     EXPECT_EQ(finished, "once");
 }
 
+TEST_F(Interface, AHandleSetsAgainWhatSomethingElseChangedMeanwhile) {
+    screen->title.SetText("mine");
+    screen->title.Item()->setProperty("text", "theirs");
+    screen->title.SetText("mine");
+    EXPECT_EQ(driver.Text("Fixture/title"), "mine");
+}
+
 TEST_F(Interface, APictureIsTintedAndPartlyFilled) {
     QImage white(8, 8, QImage::Format_RGB32);
     white.fill(Qt::white);

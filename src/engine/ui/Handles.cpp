@@ -8,15 +8,28 @@
 
 namespace ui {
 
+/// A property that this handle set, and whether the widget still holds the value set.
+struct Handle::Written {
+    QByteArray name;
+    QQmlProperty property;
+    QVariant value;
+    bool isHeld = false;
+    /// Hears the property's change signal, which says that `value` may no longer be held.
+    QSignalMapper watch;
+};
+
 Handle::Handle(Element* owner, QString id) : id(std::move(id)) {
     owner->handles.push_back(this);
 }
+
+Handle::~Handle() = default;
 
 bool Handle::Bind(const QQmlContext& context) {
     QObject* candidate = context.objectForName(id);
     if (!candidate || !Fits(*candidate))
         return false;
     target = candidate;
+    written.clear();
     OnBound();
     return true;
 }
@@ -32,8 +45,28 @@ QVariant Handle::Get(const char* property) const {
 }
 
 void Handle::Set(const char* property, const QVariant& value) const {
-    if (!QQmlProperty::write(&Target(), property, value))
+    Written& entry = WrittenFor(Target(), property);
+    if (entry.isHeld && entry.value == value)
+        return;
+    // Even a value that the widget already has is written the first time, as that ends the layout's binding.
+    if (!entry.property.write(value))
         throw std::logic_error("cannot set " + id.toStdString() + '.' + property);
+    entry.value = value;
+    // Without a change signal, or when the widget turned the value into another, nothing can be known for next time.
+    entry.isHeld = entry.property.hasNotifySignal() && entry.property.read() == value;
+}
+
+Handle::Written& Handle::WrittenFor(QObject& widget, const char* property) const {
+    for (const auto& entry : written)
+        if (entry->name == property)
+            return *entry;
+    auto& entry = *written.emplace_back(std::make_unique<Written>());
+    entry.name = property;
+    entry.property = QQmlProperty(&widget, property);
+    entry.watch.setMapping(&widget, 0);
+    entry.property.connectNotifySignal(&entry.watch, SLOT(map()));
+    QObject::connect(&entry.watch, &QSignalMapper::mappedInt, &entry.watch, [&entry] { entry.isHeld = false; });
+    return entry;
 }
 
 void Handle::Forward(const char* signal, engine::Event<>& event) const {

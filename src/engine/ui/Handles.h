@@ -10,6 +10,9 @@
 #include <QColor>
 #include <QVariant>
 
+#include <memory>
+#include <vector>
+
 namespace ui {
 
 class ClipPlayer;
@@ -19,12 +22,14 @@ public:
     Handle(Element* owner, QString id);
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
-    virtual ~Handle() = default;
+    virtual ~Handle();
 
     const QString& Id() const { return id; }
 
     /// For a property of the layout's own making.
     QVariant Get(const char* property) const;
+    /// Setting a property again to the value that it still holds from this handle costs next to nothing, so that it can
+    /// be done in every frame.
     void Set(const char* property, const QVariant& value) const;
 
 protected:
@@ -38,10 +43,15 @@ protected:
 private:
     friend class Element;
 
+    struct Written;
+
     bool Bind(const QQmlContext& context);
+    Written& WrittenFor(QObject& widget, const char* property) const;
 
     QString id;
     QPointer<QObject> target;
+    /// The properties set so far, whose bindings are therefore gone.
+    mutable std::vector<std::unique_ptr<Written>> written;
 };
 
 /// An object of a known class in the layout: another element, a Motion, a ClipPlayer.
