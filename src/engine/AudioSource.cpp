@@ -30,6 +30,7 @@ void AudioSource::Play() {
     if (!clip || !IsActiveInHierarchy())
         return;
     state = State::Playing;
+    SetUpdating(true);
     position = 0;
     Mixer::Current().Play(this, clip, loops, HeardVolume());
 }
@@ -57,12 +58,13 @@ void AudioSource::UnPause() {
     if (state != State::Paused)
         return;
     state = State::Playing;
+    SetUpdating(true);
     Mixer::Current().SetPaused(this, false);
 }
 
 void AudioSource::Update() {
     if (state != State::Playing || loops)
-        return;
+        return SetUpdating(false);
     position += DeltaTime();
     if (position >= clip.seconds)
         state = State::Stopped;

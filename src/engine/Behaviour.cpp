@@ -31,9 +31,24 @@ bool Behaviour::IsInvoking(const QString& name) const {
     return Scheduler::Current().Calls().IsPending(*this, name);
 }
 
+void Behaviour::Update() {
+    Scheduler::Current().SetStep(*this, Scheduler::kUpdate, false);
+}
+
+void Behaviour::FixedUpdate() {
+    Scheduler::Current().SetStep(*this, Scheduler::kFixedUpdate, false);
+}
+
+void Behaviour::SetUpdating(bool updating) {
+    if (isInScene)
+        Scheduler::Current().SetStep(*this, Scheduler::kUpdate, updating);
+}
+
 void Behaviour::StartCoroutine(Routine routine) {
     const auto started = std::make_shared<Routine>(std::move(routine));
     routines.push_back(started);
+    if (isInScene)
+        Scheduler::Current().SetStep(*this, Scheduler::kRoutines, true);
     StepRoutine(started);
 }
 

@@ -68,12 +68,17 @@ protected:
     virtual void OnEnable() {}
     /// Once, before the first update, so the creator can hand over data after Awake.
     virtual void Start() {}
-    virtual void Update() {}
+    /// These two are left out of the frames from the first call on for a class that has none of its own, so an override
+    /// must not call them.
+    virtual void Update();
     /// Fifty times a second, whatever the frame rate.
-    virtual void FixedUpdate() {}
+    virtual void FixedUpdate();
     virtual void OnDisable() {}
     /// Only for a behaviour that has woken.
     virtual void OnDestroy() {}
+
+    /// Leaves Update out of the frames until it is wanted again; for an Update that has nothing to do until then.
+    void SetUpdating(bool updating);
 
 private:
     friend class Scheduler;
@@ -102,6 +107,8 @@ private:
     void StepRoutine(const std::shared_ptr<Routine>& routine);
 
     std::vector<std::shared_ptr<Routine>> routines;
+    /// Where the scheduler keeps it.
+    std::size_t slot = 0;
     bool isInScene = false;
     bool isAwake = false;
     bool isEnabled = false;

@@ -4,6 +4,7 @@
 #include "engine/Current.h"
 #include "engine/TimedCalls.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -29,11 +30,24 @@ private:
         double due;
     };
 
-    template <class Step>
-    void ForEachEnabled(Step step);
+    friend class Behaviour;
+
+    /// What a behaviour may have to do in a frame. A frame looks into a behaviour only for what it has, so that a table
+    /// of hundreds of quiet ones costs little more than a glance down this list.
+    enum Step : std::uint8_t { kUpdate = 1, kFixedUpdate = 2, kRoutines = 4 };
+    struct Slot {
+        Behaviour* behaviour;
+        std::uint8_t steps = kUpdate | kFixedUpdate;
+    };
+
+    template <class Run>
+    void ForEachStarted(Step step, Run run);
+    void SetStep(const Behaviour& behaviour, Step step, bool isTaken);
 
     /// A behaviour that goes leaves a null, so that running loops keep their places.
-    std::vector<Behaviour*> behaviours;
+    std::vector<Slot> behaviours;
+    /// Those not started yet, oldest first.
+    std::vector<Behaviour*> newcomers;
     std::vector<Doomed> doomed;
     TimedCalls calls;
     qint64 fixedSteps = 0;

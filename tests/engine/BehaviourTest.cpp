@@ -155,6 +155,27 @@ TEST_F(Behaviours, RoutinesNestStopThemselvesAndEndWhenHidden) {
     EXPECT_THAT(steps, ElementsAre("probe off", "probe on"));
 }
 
+TEST_F(Behaviours, FramesStillReachEveryoneAfterOthersWithoutStepsOfTheirOwnAreGone) {
+    std::vector<Ref<engine::Object>> quiet;
+    std::vector<Ref<Probe>> probes;
+    for (const QString name : {"a", "b", "c", "d"}) {
+        quiet.emplace_back(Create<engine::Object>("quiet " + name));
+        probes.emplace_back(Create<Probe>(name));
+    }
+    driver.Step();
+    TakeSteps();
+    quiet[0]->Destroy();
+    probes[1]->Destroy();
+    driver.Step();
+    const Ref last = probes.back();
+    last->updates = 0;
+    last->StartCoroutine(Sequence(last));
+    driver.Wait(1);
+    EXPECT_EQ(last->updates, 60);
+    EXPECT_EQ(probes[2]->updates, 62);
+    EXPECT_THAT(TakeSteps(), ElementsAre("b off", "b destroyed", "begun", "next frame"));
+}
+
 TEST_F(Behaviours, AnExceptionEndsOnlyItsOwnHandler) {
     driver.ExpectProblem("broken");
     const Ref probe = Started("probe");

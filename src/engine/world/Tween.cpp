@@ -33,6 +33,7 @@ TweenTransformParams Between(const TweenTransformParams& from, const TweenTransf
 void Tween::Play(const TweenTransformParams& from, const TweenTransformParams& to, float delay, float duration,
                  Callback onFinished) {
     move = Move{from, to, -delay, duration, std::move(onFinished)};
+    SetUpdating(true);
     Apply(from);
 }
 
@@ -47,7 +48,7 @@ void Tween::Finish() {
 
 void Tween::Update() {
     if (!move)
-        return;
+        return SetUpdating(false);
     move->elapsed += engine::DeltaTime();
     if (move->elapsed >= move->duration)
         Finish();
