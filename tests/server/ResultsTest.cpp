@@ -119,7 +119,14 @@ TEST_F(ServerResults, VegasHasNoClockSoItsStakeMustHaveLastedLongEnough) {
     Pass(kSecond);
     EXPECT_EQ(ann.Refusal("SCORE", VegasResult(false, 40 * 8)), "NOT_ALLOWED");
     EXPECT_EQ(ann.Refusal("SCORE", VegasResult(false, 8)), "");
-    EXPECT_EQ(ann.Piggy(), 53 * 8);
+    // Every card paid is a win, even when the result calls the game lost.
+    Pass(kMinute);
+    stake();
+    Pass(14 * kSecond);
+    EXPECT_EQ(ann.Refusal("SCORE", VegasResult(false, 52 * 8)), "NOT_ALLOWED");
+    Pass(kSecond);
+    EXPECT_EQ(ann.Refusal("SCORE", VegasResult(false, 52 * 8)), "");
+    EXPECT_EQ(ann.Piggy(), (52 + 1 + 52) * 8);
 }
 
 TEST_F(ServerResults, ADayWinFitsAfterTheFirstTimeTheDayWasDealt) {

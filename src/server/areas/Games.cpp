@@ -109,8 +109,9 @@ void SettleVegasStake(Context& context, PlayerId player, const VegasResult& resu
     Require(result.winnings == 0 ||
             (gain > 0 && result.winnings % gain == 0 && result.winnings / gain <= deals::kDeckSize));
     const int cards = gain > 0 ? result.winnings / gain : 0;
-    results::Admit(context, player,
-                   {*stakedAt, results::ShortestVegasSeconds(cards, result.won, context.settings), result.won});
+    // Every card paid is every card up: the game was won, whatever the result says, and took a win's time.
+    const bool won = result.won || cards == deals::kDeckSize;
+    results::Admit(context, player, {*stakedAt, results::ShortestVegasSeconds(cards, won, context.settings), won});
     wallet::AddToPiggy(context, player, result.winnings);
 }
 
