@@ -38,12 +38,14 @@ TEST_F(ServerAccount, ANameThatLooksLikeATakenOneIsTakenAndInvisibleCharactersAr
         {QString("Mari\u0307sol"), "TAKEN"}, // a dot above the "i", where it shows nothing
         {QString("M\u00C1RIS\u00D5L"), "TAKEN"},
         {QString("Marisol\u034F"), "TAKEN"},                 // a joiner that shows nothing
+        {QString("Mari\u2800sol"), "TAKEN"},                 // a blank braille cell
         {QString("Mari\u200Bsol"), "INVALID_REQUEST"},       // a zero-width space
         {QString("\u202EMarisol"), "INVALID_REQUEST"},       // a right-to-left override
         {QString("Marisol\uE000"), "INVALID_REQUEST"},       // private use
         {QString("Marisol\u0378"), "INVALID_REQUEST"},       // unassigned
         {QString("Mariso\u0301\u0301l"), "INVALID_REQUEST"}, // a second accent hidden by the first
         {QString("\u3164\u3164\u3164"), "INVALID_REQUEST"},  // fillers that show nothing
+        {QString("\u2800\u2800\u2800"), "INVALID_REQUEST"},  // blank braille cells
     };
     for (const auto& [name, refusal] : cases)
         EXPECT_EQ(Rename(name), refusal) << name.toStdString();

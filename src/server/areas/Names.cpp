@@ -13,7 +13,7 @@ namespace server::names {
 namespace {
 
 /// Counts changes to how skeletons are made here, which the stored ones must follow as they follow ICU's.
-constexpr int kSkeletonRules = 2;
+constexpr int kSkeletonRules = 3;
 
 using Checker = std::unique_ptr<USpoofChecker, decltype(&uspoof_close)>;
 
@@ -53,10 +53,14 @@ bool IsRefused(char32_t character) {
     }
 }
 
-/// A filler or a variation selector shows nothing by itself; the selector of an emoji is honest, but either could
-/// make a name that looks like another.
+/// The blank braille cell, a symbol that fonts draw as empty space.
+constexpr char32_t kBlankBrailleCell = 0x2800;
+
+/// A filler, a variation selector or the blank braille cell shows nothing by itself; the selector of an emoji is
+/// honest, but any of them could make a name that looks like another.
 bool ShowsNothing(char32_t character) {
-    return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+    return character == kBlankBrailleCell ||
+           u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
 QString Without(const QString& text, bool (*isLeftOut)(char32_t)) {
