@@ -43,7 +43,6 @@ const Member kMembers[] = {
     {"unusedCreditDelaySeconds", &Settings::unusedCreditDelay},
     {"dealsPerAdOffer", &Settings::dealsPerAdOffer, 1},
     {"rememberedDeals", &Settings::rememberedDeals, 1},
-    {"localWinGapSeconds", &Settings::localWinGap},
     {"minWinSeconds", &Settings::minWin},
     {"playTimeSlackSeconds", &Settings::playTimeSlack},
     {"playMemorySeconds", &Settings::playMemory, 1},
@@ -106,6 +105,12 @@ void Assign(QMap<QString, int>& table, const QString& name, const QJsonValue& va
     }
 }
 
+/// Settings that an older server read and this one does without; a settings file that still names one loads.
+const char* const kRetiredMembers[] = {
+    // Wins on deals that the client chose by itself are now fitted into real time as every other game.
+    "localWinGapSeconds",
+};
+
 void RequireOrder(const char* lowName, int low, int high) {
     if (low > high)
         Reject(lowName, "is above its maximum");
@@ -117,6 +122,10 @@ Settings Settings::FromJson(const QJsonObject& json, bool embedded) {
     Settings settings;
     settings.simulatedPurchases = embedded;
     for (const QString& name : json.keys()) {
+        if (std::ranges::find(kRetiredMembers, name) != std::end(kRetiredMembers)) {
+            qWarning("The server setting \"%s\" is no longer used and is ignored", qPrintable(name));
+            continue;
+        }
         const auto member = std::ranges::find_if(kMembers, [&](const Member& each) { return name == each.name; });
         if (member == std::end(kMembers))
             Reject(name, "is unknown");

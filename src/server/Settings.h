@@ -79,7 +79,6 @@ struct Settings {
     // Games
     int dealsPerAdOffer = 3;
     int rememberedDeals = 10;
-    Millis localWinGap = 20 * kSecond;
     /// The shortest game that a result may claim as won.
     Millis minWin = 20 * kSecond;
     /// What a result's game may overrun the real time it had, for the delays between clocks.

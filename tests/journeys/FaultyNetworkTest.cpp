@@ -41,8 +41,9 @@ protected:
         game.WaitUntil("the kept requests' answers", [] { return CS::Online() && CS::DurableQueueCount() == 0; });
     }
 
-    /// Each local win pays, so only the ids keep a replayed one from paying twice.
-    const test::ServerProcess server{{{"localWinGapSeconds", 0}}};
+    /// The game steps its clock faster than the server's runs, so its games take less of the server's time than they
+    /// say.
+    const test::ServerProcess server{{{"playTimeSlackSeconds", 3600}}};
     const quint16 port = FaultyProxy::FreePort();
     test::Installation phone;
 };
@@ -84,6 +85,70 @@ TEST_F(OverAFaultyNetwork, AWinWhoseReportIsCutIsPaidOnceAfterARestart) {
         EXPECT_TRUE(game.Backend().Sent("SCORE").isEmpty());
         EXPECT_EQ(CUser::PIGGY_BANK, 20);
         EXPECT_EQ(ServerPiggy(), 20);
+    });
+}
+
+TEST_F(OverAFaultyNetwork, WinsPlayedWhileTheServerIsAwayAreAllPaidOnceWhenItIsBack) {
+    constexpr int kWins = 3;
+    Run([&](Game& game, FaultyProxy& proxy) {
+        proxy.CutCall("SCORE", Cut::BeforeServer);
+        test::ReachStartMenu(game);
+        for (int win = 0; win < kWins; ++win)
+            WinALocalGame(game);
+        EXPECT_EQ(CS::DurableQueueCount(), kWins);
+        EXPECT_EQ(ServerPiggy(), 0);
+        proxy.LetThrough();
+        WaitUntilAllIsAnswered(game);
+        EXPECT_EQ(ServerPiggy(), kWins * 20);
+        test::FetchAccount(game);
+        EXPECT_EQ(CUser::PIGGY_BANK, kWins * 20);
+    });
+}
+
+TEST_F(OverAFaultyNetwork, AVegasWinWhoseReportIsCutIsPaidAfterANewStake) {
+    constexpr int kCoins = 2000;
+    constexpr int kStake = 758;
+    constexpr int kWinnings = 52 * 40;
+    Run([&](Game& game, FaultyProxy& proxy) {
+        test::ReachStartMenu(game);
+        test::ServerProbe(server.DataDir()).SetCoins(kCoins);
+        test::FetchAccount(game);
+        game.Backend().Rewrite("CHECK_COINS_VEGAS", [](QJsonObject& response) {
+            QJsonObject data = response["scriptData"].toObject();
+            data["cards"] = test::kQuickDeal;
+            response["scriptData"] = data;
+        });
+        const auto stake = [&] {
+            game.Click("btHigh");
+            game.Click("VegasOptionsMenu/btPlay", 0);
+            game.WaitForScene("table");
+        };
+        game.Click("StartMenu/btPlay");
+        game.Click("btVegas");
+        game.WaitUntilGone("ScreenLoadingVegas");
+        stake();
+        test::TablePlayer player(game);
+        const auto winAndCollect = [&] {
+            player.Win();
+            const QString button = "PopUpEndGameVegas/button";
+            game.WaitFor(button);
+            game.Click(button);
+            game.WaitFor(button);
+            game.Click(button, 0);
+            game.WaitForScene("mainMenu");
+        };
+        proxy.CutCall("SCORE", Cut::BeforeServer);
+        winAndCollect();
+        EXPECT_EQ(CS::DurableQueueCount(), 1);
+
+        // The next stake goes ahead of the result that waits, which arrives while its game is played.
+        stake();
+        proxy.LetThrough();
+        winAndCollect();
+        WaitUntilAllIsAnswered(game);
+        EXPECT_GE(proxy.CutCount("SCORE"), 1);
+        EXPECT_EQ(ServerPiggy(), 2 * kWinnings);
+        EXPECT_EQ(test::ServerProbe(server.DataDir()).Coins(), kCoins - 2 * kStake);
     });
 }
 

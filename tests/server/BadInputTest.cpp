@@ -108,6 +108,8 @@ TEST_F(ServerBadInput, BadSettingsAndNewerDatabasesStopTheStart) {
     };
     for (const auto& bad : cases)
         EXPECT_THAT([&] { Restart(Json(bad.first)); }, ThrowsMessage<std::runtime_error>(HasSubstr(bad.second)));
+    // An operator's file may still name a setting that is no longer used.
+    Restart(Json("{'localWinGapSeconds':20}"));
     Probe(ann).db.SetSchemaVersion(999);
     EXPECT_THAT([&] { Restart(); }, ThrowsMessage<std::runtime_error>(HasSubstr("newer version")));
 }

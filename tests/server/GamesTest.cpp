@@ -58,14 +58,10 @@ TEST_F(ServerGames, OnlyTheTenLatestUnpaidDealsAreRemembered) {
     EXPECT_EQ(ann.Refusal("SCORE", remembered), "");
 }
 
-TEST_F(ServerGames, LocalWinsPayAtALimitedRateAndNeverRank) {
-    const QJsonObject win = With(ann.DealSingle(), {{"SEQUENCE_FROM_SERVER", 0}, {"LEVEL", -1}, {"ID_SEQ", "NA"}});
-    ann.Do("SCORE", win);
-    Pass(19 * kSecond);
-    EXPECT_EQ(ann.Refusal("SCORE", win), "NOT_ALLOWED");
-    Pass(kSecond);
-    ann.Do("SCORE", win);
-    EXPECT_EQ(ann.Piggy(), 40);
+TEST_F(ServerGames, LocalWinsNeverRank) {
+    Pass(2 * kMinute);
+    ann.Do("SCORE", With(ann.DealSingle(), {{"SEQUENCE_FROM_SERVER", 0}, {"LEVEL", -1}, {"ID_SEQ", "NA"}}));
+    EXPECT_EQ(ann.Piggy(), 20);
     EXPECT_THAT(ann.Do("GET_ALL_LDRBRD"), Holds("{'leaderboards':{'1':{'singleLdrbrd':[]}}}"));
 }
 

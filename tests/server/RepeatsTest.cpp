@@ -5,8 +5,10 @@ namespace {
 
 class ServerRepeats : public ServerFixture {
 protected:
+    /// A win of 20 s on a deal that the client chose by itself.
     QJsonObject LocalWin() const {
-        return With(ann.DealSingle(), {{"SEQUENCE_FROM_SERVER", 0}, {"LEVEL", -1}, {"ID_SEQ", "NA"}});
+        return With(ann.DealSingle(),
+                    {{"SEQUENCE_FROM_SERVER", 0}, {"LEVEL", -1}, {"ID_SEQ", "NA"}, {"TIME_MATCH", 20}});
     }
 
     static QJsonObject Once(QJsonObject request, const char* id) {
@@ -36,6 +38,7 @@ TEST_F(ServerRepeats, ARepeatGetsTheFirstAnswerWithoutActingAgainAlsoAfterAResta
 
 TEST_F(ServerRepeats, ARefusalIsRepeatedEvenWhenTheRequestWouldNowSucceed) {
     const QJsonObject win = LocalWin();
+    Pass(20 * kSecond);
     ann.Do("SCORE", Once(win, "a"));
     EXPECT_EQ(ann.Refusal("SCORE", Once(win, "b")), "NOT_ALLOWED");
     Pass(kMinute);
@@ -45,8 +48,9 @@ TEST_F(ServerRepeats, ARefusalIsRepeatedEvenWhenTheRequestWouldNowSucceed) {
 }
 
 TEST_F(ServerRepeats, OnlyTheNewestAnswersOfAPlayerAreKept) {
-    Restart(Json("{'durableAnswersKept':2,'localWinGapSeconds':0}"));
+    Restart(Json("{'durableAnswersKept':2}"));
     const QJsonObject win = LocalWin();
+    Pass(100 * kSecond);
     for (const char* id : {"a", "b", "c"})
         ann.Do("SCORE", Once(win, id));
     ann.Do("SCORE", Once(win, "c"));

@@ -12,9 +12,16 @@ QJsonObject Win(const QJsonObject& deal, int seconds, int points = 1000) {
     return With(ServerPlayer::WinningScore(deal, points, "1"), {{"TIME_MATCH", seconds}});
 }
 
-QJsonObject VegasResult(bool won, int coins) {
+/// A win on a deal that the client chose by itself, as the game deals when the server cannot be reached.
+QJsonObject LocalWin(int seconds) {
+    return {{"TYPE_GAME", "SINGLE"}, {"SEQUENCE_FROM_SERVER", 0}, {"LEVEL", -1},
+            {"ID_SEQ", "NA"},        {"OPTION_CARDS", "1"},       {"POINTS", 700},
+            {"TIME_MATCH", seconds}, {"COMPLETE", "true"}};
+}
+
+QJsonObject VegasResult(bool won, int coins, int stake = 1) {
     return {{"TYPE_GAME", "VEGAS"},
-            {"TYPE", 1},
+            {"TYPE", stake},
             {"POINTS", coins},
             {"TIME_MATCH", 123},
             {"COMPLETE", won ? "true" : "false"}};
@@ -127,6 +134,53 @@ TEST_F(ServerResults, VegasHasNoClockSoItsStakeMustHaveLastedLongEnough) {
     Pass(kSecond);
     EXPECT_EQ(ann.Refusal("SCORE", VegasResult(false, 52 * 8)), "");
     EXPECT_EQ(ann.Piggy(), (52 + 1 + 52) * 8);
+}
+
+TEST_F(ServerResults, OfflineWinsReplayedTogetherCountWhenTheyFitSinceTheAccountBegan) {
+    // Five wins of 20 s fit in the 100 s since the account began, with the slack; a sixth does not, yet.
+    Pass(100 * kSecond);
+    for (int count = 0; count < 5; ++count)
+        EXPECT_EQ(ann.Refusal("SCORE", LocalWin(20)), "") << count;
+    EXPECT_EQ(ann.Refusal("SCORE", LocalWin(20)), "NOT_ALLOWED");
+    EXPECT_EQ(ann.Piggy(), 100);
+    // A deal handed out since then must fit beside them too.
+    const QJsonObject deal = Deal();
+    Pass(20 * kSecond);
+    EXPECT_EQ(ann.Refusal("SCORE", LocalWin(20)), "");
+    EXPECT_EQ(ann.Refusal("SCORE", Win(deal, 20)), "NOT_ALLOWED");
+    EXPECT_EQ(Played(), 120);
+}
+
+TEST_F(ServerResults, OfflineWinsEarnNoFasterThanRealTimeHoweverOldTheAccount) {
+    // A game that the client dealt can have begun at most a day back, and each one counted holds later ones back for
+    // a day from its arrival.
+    Pass(10 * kDay);
+    EXPECT_EQ(ann.Refusal("SCORE", LocalWin(24 * 3600 + 6)), "NOT_ALLOWED");
+    EXPECT_EQ(ann.Refusal("SCORE", LocalWin(24 * 3600 - 10)), "");
+    EXPECT_EQ(ann.Refusal("SCORE", LocalWin(20)), "NOT_ALLOWED");
+    Pass(10 * kSecond);
+    EXPECT_EQ(ann.Refusal("SCORE", LocalWin(20)), "");
+    EXPECT_EQ(ann.Refusal("SCORE", LocalWin(20)), "NOT_ALLOWED");
+    Pass(kDay);
+    EXPECT_EQ(ann.Refusal("SCORE", LocalWin(20)), "");
+    EXPECT_EQ(ann.Piggy(), 60);
+}
+
+TEST_F(ServerResults, AVegasResultThatWaitedBehindANewerStakeSettlesItsOwn) {
+    Probe(ann).SetCoins(2000);
+    const auto stake = [&](int type) { ann.Do("CHECK_COINS_VEGAS", {{"TYPE", type}}); };
+    stake(1);
+    Pass(kMinute);
+    // Its report was cut; the player stakes again, and twice more of another kind.
+    stake(1);
+    stake(2);
+    stake(2);
+    EXPECT_EQ(ann.Refusal("SCORE", VegasResult(true, 52 * 8)), "");
+    Pass(kMinute);
+    EXPECT_EQ(ann.Refusal("SCORE", VegasResult(false, 8)), "");
+    EXPECT_EQ(ann.Refusal("SCORE", VegasResult(false, 8)), "NOT_ALLOWED");
+    EXPECT_EQ(ann.Refusal("SCORE", VegasResult(false, 18, 2)), "");
+    EXPECT_EQ(ann.Piggy(), 53 * 8 + 18);
 }
 
 TEST_F(ServerResults, ADayWinFitsAfterTheFirstTimeTheDayWasDealt) {

@@ -28,22 +28,19 @@ std::optional<Millis> DealtAt(Context& context, PlayerId player, Deal deal) {
         deal.id);
 }
 
-/// The server cannot check a deal it never saw, so it only limits how often one pays.
-void ClaimLocalWin(Context& context, PlayerId player) {
-    Require(context.db.Run("UPDATE players SET local_win_at = @now WHERE id = ? AND abs(@now - local_win_at) >= ?",
-                           context.now, player, context.settings.localWinGap) > 0);
-}
-
 void PaySingleWin(Context& context, PlayerId player, const SingleResult& result, bool offersAd) {
+    // The server cannot tell which deal the client chose by itself, so such a win never ranks.
     if (result.deal)
         leaderboards::AddPoints(context, player, result.mode, result.points);
-    else
-        ClaimLocalWin(context, player);
     const int reward = context.settings.Coins("COINS_SINGLE_" + KeyOf(result.mode));
     wallet::AddToPiggy(context, player, reward);
     context.db.Run("UPDATE players SET ad_offer = ? WHERE id = ?", offersAd ? std::optional(reward) : std::nullopt,
                    player);
 }
+
+/// Stakes whose result has not come, of one player; each was paid for, and a player who leaves a game unfinished never
+/// settles its stake.
+constexpr int kRememberedStakes = 100;
 
 int VegasGain(const Settings& settings, int stake) {
     return settings.Coins("COINS_GAIN_VEGAS_" + QString::number(stake));
@@ -92,7 +89,10 @@ void AnswerAdOffer(Context& context, PlayerId player, bool accepted) {
 QJsonObject OpenVegasStake(Context& context, PlayerId player, int stake) {
     if (!wallet::Charge(context, player, context.settings.Coins("COINS_PRICE_VEGAS_" + QString::number(stake))))
         return {{"isValidate", 0}};
-    context.db.Run("UPDATE players SET vegas_stake = ?, vegas_stake_at = ? WHERE id = ?", stake, context.now, player);
+    context.db.Run("INSERT INTO vegas_stakes (player, stake, staked_at) VALUES (?, ?, ?)", player, stake, context.now);
+    context.db.Run("DELETE FROM vegas_stakes WHERE player = @player AND id <= "
+                   "(SELECT id FROM vegas_stakes WHERE player = @player ORDER BY id DESC LIMIT 1 OFFSET ?)",
+                   player, kRememberedStakes);
     QJsonObject reply = Deal::Random(context).ToJson(context);
     reply["isValidate"] = 1;
     reply["playerCoins"] = wallet::Coins(context, player);
@@ -101,9 +101,12 @@ QJsonObject OpenVegasStake(Context& context, PlayerId player, int stake) {
 }
 
 void SettleVegasStake(Context& context, PlayerId player, const VegasResult& result) {
+    // A result that waited behind a newer stake settles the oldest open stake of its kind, which leaves it the most
+    // room: the client sends its results in the order they were played, and each stake pays once.
     const auto stakedAt = context.db.Value<std::optional<Millis>>(
-        "UPDATE players SET vegas_stake = NULL WHERE id = ? AND vegas_stake = ? RETURNING vegas_stake_at", player,
-        result.stake);
+        "DELETE FROM vegas_stakes WHERE id = (SELECT min(id) FROM vegas_stakes WHERE player = ? AND stake = ?) "
+        "RETURNING staked_at",
+        player, result.stake);
     Require(stakedAt.has_value());
     const int gain = VegasGain(context.settings, result.stake);
     Require(result.winnings == 0 ||

@@ -19,7 +19,7 @@ void RequireFit(Context& context, PlayerId player, Millis handedOut, Millis leng
     Millis claimed = length;
     bool newOneJudged = false;
     for (const auto& [since, seconds] :
-         context.db.Rows<Millis, int>("SELECT handed_out, seconds FROM plays WHERE player = ? AND handed_out >= ? "
+         context.db.Rows<Millis, int>("SELECT handed_out, seconds FROM plays WHERE player = ? AND counted_at >= ? "
                                       "ORDER BY handed_out DESC",
                                       player, context.now - context.settings.playMemory)) {
         if (since < handedOut && !std::exchange(newOneJudged, true))
@@ -30,6 +30,13 @@ void RequireFit(Context& context, PlayerId player, Millis handedOut, Millis leng
     }
     if (!newOneJudged)
         RequireRoom(context, handedOut, claimed);
+}
+
+/// The earliest moment at which a game that the client dealt by itself can have begun: not before the account, and
+/// not longer ago than games are remembered, so that its time is held against every game counted since.
+Millis EarliestLocalStart(Context& context, PlayerId player) {
+    const auto createdAt = context.db.Value<Millis>("SELECT created_at FROM players WHERE id = ?", player);
+    return std::max(createdAt, context.now - context.settings.playMemory);
 }
 
 } // namespace
@@ -47,12 +54,13 @@ int ShortestVegasSeconds(int cards, bool won, const Settings& settings) {
 void Admit(Context& context, PlayerId player, const Play& play) {
     const Millis length = qint64{play.seconds} * kSecond;
     Require(!play.won || length >= context.settings.minWin);
-    if (!play.handedOut)
-        return;
-    RequireFit(context, player, *play.handedOut, length);
-    context.db.Run("INSERT INTO plays (player, handed_out, seconds) VALUES (?, ?, ?)", player, *play.handedOut,
-                   play.seconds);
-    context.db.Run("DELETE FROM plays WHERE player = ? AND handed_out < ?", player,
+    const Millis handedOut = play.handedOut.value_or(EarliestLocalStart(context, player));
+    RequireFit(context, player, handedOut, length);
+    context.db.Run("INSERT INTO plays (player, handed_out, seconds, counted_at) VALUES (?, ?, ?, ?)", player, handedOut,
+                   play.seconds, context.now);
+    // A game is remembered from its arrival, so that games that could have begun long ago, such as those the client
+    // dealt by itself, still hold later ones back for as long as any other.
+    context.db.Run("DELETE FROM plays WHERE player = ? AND counted_at < ?", player,
                    context.now - context.settings.playMemory);
 }
 

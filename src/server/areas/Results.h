@@ -22,7 +22,8 @@ inline constexpr int kMostCardPoints = deals::kDeckSize * 10 + kStockCards * 5 +
 
 /// What a result says about its game.
 struct Play {
-    /// When the server handed out what was played; absent for a deal that the client chose by itself.
+    /// When the server handed out what was played; absent for a deal that the client chose by itself, which is held
+    /// to the earliest moment that it can have begun.
     std::optional<Millis> handedOut;
     /// How long the game took.
     int seconds = 0;

@@ -314,8 +314,34 @@ CREATE TABLE plays (
 CREATE INDEX plays_by_player ON plays (player, handed_out)
 )";
 
+/// When each account began, since a game that the client dealt itself cannot have begun before; each game's arrival,
+/// which decides how long it is remembered; and every Vegas stake that awaits its result, as a result may come after
+/// a newer stake was opened. Accounts from before know no beginning.
+constexpr Sql kReplayedResults = R"(
+ALTER TABLE players ADD COLUMN created_at INTEGER NOT NULL DEFAULT 0
+
+ALTER TABLE plays ADD COLUMN counted_at INTEGER NOT NULL DEFAULT 0
+
+UPDATE plays SET counted_at = handed_out
+
+CREATE TABLE vegas_stakes (
+    id        INTEGER PRIMARY KEY,
+    player    INTEGER NOT NULL REFERENCES players,
+    stake     INTEGER NOT NULL,
+    staked_at INTEGER NOT NULL
+)
+
+CREATE INDEX vegas_stakes_by_player ON vegas_stakes (player, stake, id)
+
+INSERT INTO vegas_stakes (player, stake, staked_at)
+    SELECT id, vegas_stake, vegas_stake_at FROM players WHERE vegas_stake IS NOT NULL
+
+UPDATE players SET vegas_stake = NULL
+)";
+
 /// A database's version is the number of these that it has been through. Only ever append.
-constexpr Sql kMigrations[] = {kFirstSchema, kInvitations, kNameSkeletons, kAnsweredRequests, kHandOutTimes};
+constexpr Sql kMigrations[] = {kFirstSchema,      kInvitations,  kNameSkeletons,
+                               kAnsweredRequests, kHandOutTimes, kReplayedResults};
 
 } // namespace
 
