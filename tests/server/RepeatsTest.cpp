@@ -59,6 +59,23 @@ TEST_F(ServerRepeats, OnlyTheNewestAnswersOfAPlayerAreKept) {
     EXPECT_EQ(ann.Piggy(), 80);
 }
 
+TEST_F(ServerRepeats, ALocalResultSentAgainAfterItsIdWasForgottenCountsOnce) {
+    Restart(Json("{'durableAnswersKept':2}"));
+    const QJsonObject win = With(LocalWin(), {{"DATETIME", "2026-03-10T12:01:40"}});
+    Pass(100 * kSecond);
+    ann.Do("SCORE", Once(win, "a"));
+    for (const char* id : {"b", "c"})
+        ann.Do("GET_LIST_COINS", Once({}, id));
+    ann.Do("SCORE", Once(win, "a"));
+    ann.Do("SCORE", Once(With(win, {{"COMPLETE", "false"}, {"POINTS", 0}}), "d"));
+    ann.Do("SCORE", Once(With(win, {{"COMPLETE", "false"}, {"POINTS", 0}}), "e"));
+    EXPECT_EQ(ann.Piggy(), 20);
+    EXPECT_THAT(ann.Do("GET_STATS"), Holds("{'stats':{'playerStats':{'time':40,'1':{'games':2}}}}"));
+    // A device's clock that is wrong still tells its games apart.
+    ann.Do("SCORE", Once(With(win, {{"DATETIME", "1999-01-01T00:00:20"}}), "f"));
+    EXPECT_EQ(ann.Piggy(), 40);
+}
+
 TEST_F(ServerRepeats, AnIdMustBeShortText) {
     for (const QJsonValue& id : {QJsonValue(""), QJsonValue(7), QJsonValue(QString(65, 'x'))})
         EXPECT_EQ(ann.Refusal("GET_LIST_COINS", {{"durableId", id}}), "INVALID_REQUEST")

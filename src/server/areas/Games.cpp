@@ -28,6 +28,32 @@ std::optional<Millis> DealtAt(Context& context, PlayerId player, Deal deal) {
         deal.id);
 }
 
+/// Far more results of games that the client dealt itself than one run of the game can send while it cannot save,
+/// each at least a short game long.
+constexpr int kRememberedLocalResults = 1000;
+
+/// Whether the result of a game that the client dealt by itself came before. The client keeps each result until it
+/// is answered and may send it again after the server has forgotten the request's id (a disk too full to drop it
+/// from its file); such a repeat says the same moment of its device's clock, which no other game of the player does,
+/// as games are played one at a time. A wrong clock is as good, as long as it runs.
+bool IsRepeatedLocalResult(Context& context, PlayerId player, const SingleResult& result) {
+    if (result.endedAt.isEmpty())
+        return false;
+    const QString key = QString("%1 %2 %3 %4 %5")
+                            .arg(result.endedAt)
+                            .arg(result.seconds)
+                            .arg(result.points)
+                            .arg(result.won ? 1 : 0)
+                            .arg(KeyOf(result.mode));
+    if (context.db.Run("INSERT INTO local_results (player, result) VALUES (?, ?) ON CONFLICT DO NOTHING", player,
+                       key) == 0)
+        return true;
+    context.db.Run("DELETE FROM local_results WHERE player = @player AND id <= "
+                   "(SELECT id FROM local_results WHERE player = @player ORDER BY id DESC LIMIT 1 OFFSET ?)",
+                   player, kRememberedLocalResults);
+    return false;
+}
+
 void PaySingleWin(Context& context, PlayerId player, const SingleResult& result, bool offersAd) {
     // The server cannot tell which deal the client chose by itself, so such a win never ranks.
     if (result.deal)
@@ -66,6 +92,8 @@ QJsonObject DealSingle(Context& context, PlayerId player, int level) {
 
 void FinishSingle(Context& context, PlayerId player, const SingleResult& result) {
     results::RequirePossiblePoints(result.points, result.seconds, result.won);
+    if (!result.deal && IsRepeatedLocalResult(context, player, result))
+        return;
     const std::optional<Millis> dealtAt = result.deal ? DealtAt(context, player, *result.deal) : std::nullopt;
     const bool offersAd = result.deal && result.won && ClaimDeal(context, player, *result.deal);
     results::Admit(context, player, {dealtAt, result.seconds, result.won});

@@ -14,6 +14,8 @@ struct SingleResult {
     bool won;
     int points;
     int seconds;
+    /// When the device says the game ended, in its own words; empty when it did not say.
+    QString endedAt;
 };
 
 struct VegasResult {

@@ -35,7 +35,8 @@ Reply Score(Context& context, PlayerId player, const Input& input) {
     const int seconds = input.Number("TIME_MATCH");
     if (type == "SINGLE") {
         const Mode mode = input.OneOf("OPTION_CARDS", {"1", "3"}) == "1" ? Mode::DrawOne : Mode::DrawThree;
-        games::FinishSingle(context, player, {mode, ServerDeal(input), won, points, seconds});
+        games::FinishSingle(context, player,
+                            {mode, ServerDeal(input), won, points, seconds, input.OptionalText("DATETIME")});
     } else if (type == "VEGAS") {
         games::SettleVegasStake(context, player, {input.Number("TYPE", 1, games::kVegasStakes), won, points});
     } else {

@@ -339,9 +339,22 @@ INSERT INTO vegas_stakes (player, stake, staked_at)
 UPDATE players SET vegas_stake = NULL
 )";
 
+/// The results of games that the client dealt by itself, told apart by the moment the device says each ended, so that
+/// one sent again after its id was forgotten counts once.
+constexpr Sql kLocalResults = R"(
+CREATE TABLE local_results (
+    id     INTEGER PRIMARY KEY,
+    player INTEGER NOT NULL REFERENCES players,
+    result TEXT NOT NULL,
+    UNIQUE (player, result)
+)
+
+CREATE INDEX local_results_by_player ON local_results (player, id)
+)";
+
 /// A database's version is the number of these that it has been through. Only ever append.
-constexpr Sql kMigrations[] = {kFirstSchema,      kInvitations,  kNameSkeletons,
-                               kAnsweredRequests, kHandOutTimes, kReplayedResults};
+constexpr Sql kMigrations[] = {kFirstSchema,  kInvitations,     kNameSkeletons, kAnsweredRequests,
+                               kHandOutTimes, kReplayedResults, kLocalResults};
 
 } // namespace
 
