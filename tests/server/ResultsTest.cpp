@@ -208,6 +208,16 @@ TEST_F(ServerResults, BotsAreBeatenOnlyAsFastAsGamesArePlayed) {
     EXPECT_THAT(ann.Do("GET_STATS"), Holds("{'stats':{'playerStats':{'MULTI':{'games':2,'highScore':8000}}}}"));
 }
 
+TEST_F(ServerResults, ADayResultThatArrivesMonthsAfterItsMonthClosedStillCounts) {
+    const QJsonObject sessionsLast = Json("{'sessionIdleSeconds':100000000}");
+    Restart(sessionsLast);
+    ann.Do("SEND_SEQUENCE_DAY_TO_CLIENT", {{"YEAR", "2026"}, {"MONTH", "1"}, {"DAY", "1"}});
+    Pass(150 * kDay);
+    Restart(sessionsLast);
+    EXPECT_EQ(ann.Refusal("SCORE", With(DayResult(true, 600), {{"ID_DAY", "20260101"}})), "");
+    EXPECT_GT(ann.Piggy(), 0);
+}
+
 TEST_F(ServerResults, AResultThatArrivesLateStillCounts) {
     const QJsonObject deal = Deal();
     ann.Do("SEND_SEQUENCE_DAY_TO_CLIENT", {{"YEAR", "2026"}, {"MONTH", "3"}, {"DAY", "10"}});

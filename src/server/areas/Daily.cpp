@@ -177,8 +177,10 @@ void RewardMonth(Context& context, PlayerId player, QDate firstDay) {
 }
 
 void DropOldMonths(Context& context) {
-    // One month more is kept, so that a game dealt just before its month closed can still be won.
-    const qint64 oldest = OldestOpenDay(context).addMonths(-1).toJulianDay();
+    // The days of a closed month are kept for a year more, so that a game dealt just before its month closed can
+    // still be won, and its result still counts when it waited in the client's queue through a long absence.
+    constexpr int kMonthsKeptClosed = 12;
+    const qint64 oldest = OldestOpenDay(context).addMonths(-kMonthsKeptClosed).toJulianDay();
     context.db.Run("DELETE FROM dealt_days WHERE day < ?", oldest);
     context.db.Run("DELETE FROM day_totals WHERE day < ?", oldest);
 }
