@@ -143,7 +143,9 @@ TEST_F(DataFolder, WithADamagedServerDatabaseIsNamedAndLeftAlone) {
         EXPECT_FALSE(isStillRunning);
         EXPECT_NE(exitCode, 0);
         EXPECT_EQ(Refusal().count('\n'), 0) << "one line";
-        EXPECT_THAT(Refusal().toStdString(), HasSubstr(file.toStdString() + ", which is left as it was"));
+        EXPECT_THAT(Refusal().toStdString(),
+                    HasSubstr("Cannot open " + file.toStdString() + ", which is left as it was"));
+        EXPECT_TRUE(Refusal().endsWith('.')) << "a sentence, as the window shows it";
         EXPECT_TRUE(database.IsUntouched());
     }
 }
