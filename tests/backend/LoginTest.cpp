@@ -53,6 +53,8 @@ TEST(DeviceLogin, MakesAnAccountOnceAndNeverLogsItsSecret) {
         EXPECT_EQ(signIn["extra"]["scriptData"]["lang"].toString(), "de");
         EXPECT_THAT(game.Log().filter(signIn["id"].toString()), testing::IsEmpty());
         EXPECT_EQ(BackendInstance::StringToMD5("abc"), "900150983CD24FB0D6963F7D28E17F72");
+        // As the gift's popup does when it closes.
+        HandleLogin::TakeWelcomeGift();
     });
     phone.Run([&](Game& game) {
         Login login(game);
@@ -81,11 +83,17 @@ TEST(DeviceLogin, EveryFailureEndsInANetworkErrorAndKeepsTheWelcomeGift) {
         backend.Restore();
     }
 
-    for (const bool expectGift : {true, false}) {
+    // The offer lasts over completed logins until the gift is taken, as its popup does when it closes.
+    for (const bool takesGift : {false, true}) {
         Login login(game);
         EXPECT_EQ(login.Outcome(), "");
-        EXPECT_EQ(login.isNewPlayer, expectGift);
+        EXPECT_TRUE(login.isNewPlayer);
+        if (takesGift)
+            HandleLogin::TakeWelcomeGift();
     }
+    Login login(game);
+    EXPECT_EQ(login.Outcome(), "");
+    EXPECT_FALSE(login.isNewPlayer);
 }
 
 TEST(DeviceLogin, AStaleIdentityIsRetriedOnce) {

@@ -35,6 +35,15 @@ protected:
         });
     }
 
+    /// The same, ended by a kill after the play.
+    void RunAndKill(const std::function<void(Game&, FaultyProxy&)>& play) {
+        phone.RunAndKill([&](Game& game) {
+            game.SetFramePause(kFramePauseMillis);
+            FaultyProxy proxy(port, server.Port());
+            play(game, proxy);
+        });
+    }
+
     int ServerPiggy() const { return test::ServerProbe(server.DataDir()).Piggy(); }
 
     static void WaitUntilAllIsAnswered(Game& game) {
@@ -173,6 +182,50 @@ TEST_F(OverAFaultyNetwork, AWelcomeGiftWhoseReportIsCutIsPaidAfterARestart) {
         EXPECT_EQ(ServerPiggy(), gift);
         game.Wait(3);
         EXPECT_FALSE(game.Shows("popUpWelcome"));
+        test::FetchAccount(game);
+        EXPECT_EQ(CUser::PIGGY_BANK, gift);
+    });
+}
+
+TEST_F(OverAFaultyNetwork, AWelcomeGiftOutlivesKillsUntilItsPickIsQueuedAndIsPaidOnce) {
+    RunAndKill([&](Game& game, FaultyProxy&) {
+        test::PassLogin(game);
+        game.Wait(3);
+        game.Click("skin2/btChoose", 1);
+        EXPECT_TRUE(game.Shows("popUpWelcome")) << "killed with the cards face down";
+    });
+    RunAndKill([&](Game& game, FaultyProxy&) {
+        test::PassLogin(game);
+        game.Wait(3);
+        ASSERT_TRUE(game.Shows("popUpWelcome"));
+        EXPECT_FALSE(game.Shows("SelectScreenTheme"));
+        game.Click("card2");
+        // The coins have rained into the piggy bank on the device, and the report is still to come.
+        game.Wait(4);
+        EXPECT_GT(CUser::PIGGY_BANK, 0);
+        EXPECT_TRUE(game.Backend().Sent("ADD_COINS").isEmpty());
+    });
+    RunAndKill([&](Game& game, FaultyProxy& proxy) {
+        proxy.CutCall("ADD_COINS", Cut::BeforeServer);
+        test::PassLogin(game);
+        game.Wait(3);
+        ASSERT_TRUE(game.Shows("popUpWelcome"));
+        EXPECT_EQ(CUser::PIGGY_BANK, 0) << "the server paid nothing yet";
+        game.Click("card1");
+        game.WaitUntilGone("popUpWelcome", 8);
+        phone.Remember("gift", QString::number(CUser::PIGGY_BANK));
+        EXPECT_EQ(CS::DurableQueueCount(), 1);
+        EXPECT_EQ(ServerPiggy(), 0);
+    });
+    const int gift = phone.Recall("gift").toInt();
+    ASSERT_TRUE(gift == 50 || gift == 75 || gift == 100) << gift;
+    Run([&](Game& game, FaultyProxy&) {
+        test::PassLogin(game);
+        WaitUntilAllIsAnswered(game);
+        game.Wait(3);
+        EXPECT_FALSE(game.Shows("popUpWelcome")) << "the queued pick settled the gift";
+        EXPECT_EQ(game.Backend().Sent("ADD_COINS").size(), 1);
+        EXPECT_EQ(ServerPiggy(), gift);
         test::FetchAccount(game);
         EXPECT_EQ(CUser::PIGGY_BANK, gift);
     });

@@ -86,6 +86,8 @@ TEST(StartUp, InGermanThroughConsentThenAgainWithout) {
         EXPECT_EQ(engine::Prefs().GetInt("speedAnim"), 2);
         EXPECT_EQ(game.Backend().Sent("PushRegistrationRequest").size(), 1);
         phone.Remember("name", CUser::DISPLAY_NAME);
+        game.Click("card1");
+        game.WaitUntilGone("popUpWelcome", 8);
     });
 
     phone.setup.locale = "fr_FR";

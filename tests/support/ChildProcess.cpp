@@ -43,4 +43,15 @@ bool ChildProcess::Join() {
     return hasPassed;
 }
 
+bool ChildProcess::JoinKilled() {
+    if (id > 0) {
+        int status = 0;
+        waitpid(std::exchange(id, 0), &status, 0);
+        hasPassed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        EXPECT_TRUE(hasPassed) << "the child process was to be killed, and "
+                               << (WIFEXITED(status) ? "it failed or ended" : "it crashed");
+    }
+    return hasPassed;
+}
+
 } // namespace test

@@ -14,6 +14,8 @@ public:
 
     /// Waits for the end. A failed expectation, an exception or a crash in the child fails the test here.
     bool Join();
+    /// Waits for the end of a child that kills itself with SIGKILL; any other end fails the test here.
+    bool JoinKilled();
 
 private:
     int id;

@@ -4,6 +4,11 @@
 
 #include <QDir>
 
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+
 namespace test {
 namespace {
 
@@ -19,6 +24,18 @@ Installation::Installation(Setup initial) : setup(std::move(initial)) {
 void Installation::Run(const Play& play) {
     if (!Launch(play).Join())
         throw std::runtime_error("a run of the game failed");
+}
+
+void Installation::RunAndKill(const Play& play) {
+    ChildProcess run = Launch([&](Game& game) {
+        play(game);
+        if (!testing::Test::HasFailure()) {
+            std::fflush(nullptr);
+            raise(SIGKILL);
+        }
+    });
+    if (!run.JoinKilled())
+        throw std::runtime_error("a run of the game that was to be killed failed");
 }
 
 ChildProcess Installation::Launch(const Play& play) {

@@ -21,6 +21,10 @@ public:
     /// The same without waiting.
     [[nodiscard]] ChildProcess Launch(const Play& play);
 
+    /// Starts the game, plays, and then kills its process with SIGKILL, as a crash or a power cut would: nothing is
+    /// closed, saved or sent after the play. A failure in the play ends the run without the kill, and fails the test.
+    void RunAndKill(const Play& play);
+
     /// Carries a value out of a run: to a later one, to the test, or to another installation's.
     void Remember(const QString& name, const QString& value) const;
     QString Recall(const QString& name) const;

@@ -20,8 +20,9 @@
 namespace {
 
 constexpr auto kLoginCompletedKey = "firstTime";
-/// The server calls a player new only once. This holds the user id from then until a login has been completed, so that
-/// a lost account reply does not lose the welcome gift.
+/// The server calls a player new only once. This holds the user id from then until the welcome gift's popup has closed,
+/// which it does once the pick's report is in the durable queue, so that neither a lost account reply nor a game that
+/// ends while the cards are still face down loses the gift.
 constexpr auto kNewPlayerKey = "pendingNewPlayer";
 /// The user id of the account that the installation lost, until the player has been told.
 constexpr auto kLostProfileKey = "lostProfile";
@@ -183,9 +184,19 @@ void HandleLogin::AcceptAccountDetails(const AccountDetailsResponse& response, b
 
 void HandleLogin::EndLoginPhase(const AccountDetailsResponse& response, bool isNewPlayer) {
     engine::Preferences& prefs = engine::Prefs();
-    OnEndLoginPhase(true, response, isNewPlayer || prefs.GetString(kNewPlayerKey) == response.UserId());
-    if (prefs.HasKey(kLoginCompletedKey))
+    const bool isGiftDue = prefs.GetString(kNewPlayerKey) == response.UserId();
+    OnEndLoginPhase(true, response, isNewPlayer || isGiftDue);
+    // Another account signed in: the gift belonged to one that this device no longer uses.
+    if (!isGiftDue && prefs.HasKey(kLoginCompletedKey))
         prefs.DeleteKey(kNewPlayerKey);
+}
+
+void HandleLogin::TakeWelcomeGift() {
+    if (!engine::Prefs().HasKey(kNewPlayerKey))
+        return;
+    engine::Prefs().DeleteKey(kNewPlayerKey);
+    // At once rather than at the end of the frame: the report is queued already, and a second pick must not follow it.
+    engine::Prefs().Save();
 }
 
 QString HandleLogin::DeviceOS() {

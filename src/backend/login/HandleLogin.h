@@ -63,6 +63,9 @@ public:
     static bool HasLostProfile();
     static void TakeLostProfile();
 
+    /// Ends the welcome gift's offer, which lasts from the sign-up that made the account new over any number of runs.
+    static void TakeWelcomeGift();
+
     static QString PlatformValue() { return "AND"; }
     static QString DeviceOS();
     /// Gives the client an anonymous id made from the first 32 characters of the device's, unless it has one.

@@ -1,5 +1,6 @@
 #include "modes/start/PopUpWelcome.h"
 
+#include "backend/login/HandleLogin.h"
 #include "backend/services/OnlineServices.h"
 #include "engine/Random.h"
 #include "foundation/CUser.h"
@@ -37,6 +38,13 @@ void PopUpWelcome::Start() {
 void PopUpWelcome::OnOpenStart() {
     ShowPlayersBack();
     PopUp::OnOpenStart();
+}
+
+void PopUpWelcome::OnCloseStart() {
+    // Only now is the gift settled: a game that ends while the cards lie face down, or before the pick's report is
+    // queued, offers it again at the next start.
+    HandleLogin::TakeWelcomeGift();
+    PopUp::OnCloseStart();
 }
 
 void PopUpWelcome::ShowPlayersBack() {

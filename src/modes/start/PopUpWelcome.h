@@ -22,6 +22,7 @@ public:
 protected:
     void Start() override;
     void OnOpenStart() override;
+    void OnCloseStart() override;
 
 private:
     struct Card {
