@@ -1,3 +1,4 @@
+#include "engine/world/BoxCollider.h"
 #include "foundation/CGlobals.h"
 #include "rules/HandleUndo.h"
 #include "rules/Suggestion.h"
@@ -148,6 +149,46 @@ TEST_F(Play, CarriedCardsFollowThePointerBackOverTheirOwnPile) {
     }
     game.Release(home);
     game.Step();
+}
+
+TEST_F(Play, LiftedCardsWaitForTheFingerToGoFarOnlyAtTheStartOfADrag) {
+    constexpr double kHoverShift = 4;
+    player.DragCard("cuori9", "stack2");
+    // A lone card held by its middle, and a run held by the edge of its lowest card, which slides under the finger at
+    // once.
+    for (const auto& [held, above] : {std::pair{"cuori1", ""}, std::pair{"picche10", "cuori9"}}) {
+        SCOPED_TRACE(held);
+        const world::Bounds bounds = Table().GetCardFromName(held)->Collider().WorldBounds();
+        const double pixelsPerUnit = TablePlayer::RectOfCard(held).width() / (bounds.max.x() - bounds.min.x());
+        const QPointF start = TablePlayer::PointOnCard(held);
+        const QRectF home = TablePlayer::RectOfCard(held);
+        const QRectF aboveHome = *above ? TablePlayer::RectOfCard(above) : QRectF();
+        // A lifted card keeps a quarter of the distance between its middle and the finger.
+        const QPointF grip = (start - home.center()) / 4;
+        const QPointF near = home.center() + grip + QPointF(0.15, 0) * pixelsPerUnit;
+        const QPointF far = home.center() + grip + QPointF(0.4, 0) * pixelsPerUnit;
+        game.Press(start);
+        game.Wait(0.2);
+        ASSERT_TRUE(Table().isSelectedPhase());
+        if (!*above) {
+            game.Move(near);
+            game.Step(2);
+            EXPECT_EQ(TablePlayer::RectOfCard(held), home);
+        }
+        for (const QPointF point : {far, near}) {
+            game.Move(point);
+            game.Step();
+            EXPECT_LT(QLineF(TablePlayer::RectOfCard(held).center(), point - grip).length(), kHoverShift);
+            if (*above) {
+                const QPointF heldMoved = TablePlayer::RectOfCard(held).topLeft() - home.topLeft();
+                const QPointF aboveMoved = TablePlayer::RectOfCard(above).topLeft() - aboveHome.topLeft();
+                EXPECT_LT(QLineF(aboveMoved, heldMoved).length(), kHoverShift);
+            }
+        }
+        game.Release(near);
+        game.Step();
+        player.WaitUntilReady();
+    }
 }
 
 TEST_F(Play, CarriedCardsGoHomeWhenADialogTakesTheTable) {
