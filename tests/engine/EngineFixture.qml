@@ -16,6 +16,7 @@ Fixture {
     NumberAnimation on slid { from: 0; to: 100; duration: 1000 }
 
     Text { id: title; text: "unset" }
+    Rectangle { id: frame; y: 300; width: 40; height: 40; border.width: 2 }
     Button { id: button; y: 40; text: "Press" }
     Button { id: breaker; x: 200; onClicked: fixture.Break() }
     TextField { id: field; y: 100; width: 200 }

@@ -29,7 +29,9 @@ class Fixture : public ui::Canvas {
 public:
     Q_INVOKABLE void Break() { throw std::runtime_error("broken"); }
 
+    ui::Widget self{this, "fixture"};
     ui::Text title{this, "title"};
+    ui::Widget frame{this, "frame"};
     ui::Button button{this, "button"};
     ui::InputField field{this, "field"};
     ui::Rect corner{this, "corner"};
@@ -161,6 +163,20 @@ TEST_F(Interface, AHandleSetsAgainWhatSomethingElseChangedMeanwhile) {
     screen->title.Item()->setProperty("text", "theirs");
     screen->title.SetText("mine");
     EXPECT_EQ(driver.Text("Fixture/title"), "mine");
+
+    // The layout's own animation moves it on in every frame.
+    screen->self.Set("slid", 5.0);
+    driver.Step(3);
+    ASSERT_NE(screen->property("slid").toDouble(), 5.0);
+    screen->self.Set("slid", 5.0);
+    EXPECT_EQ(screen->property("slid").toDouble(), 5.0);
+
+    // A property of a group, whose change signal comes from the group's own object.
+    screen->frame.Set("border.color", QColor(Qt::red));
+    QObject* border = screen->frame.Item()->property("border").value<QObject*>();
+    border->setProperty("color", QColor(Qt::blue));
+    screen->frame.Set("border.color", QColor(Qt::red));
+    EXPECT_EQ(border->property("color").value<QColor>(), QColor(Qt::red));
 }
 
 TEST_F(Interface, APictureIsTintedAndPartlyFilled) {

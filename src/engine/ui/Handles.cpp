@@ -63,7 +63,8 @@ Handle::Written& Handle::WrittenFor(QObject& widget, const char* property) const
     auto& entry = *written.emplace_back(std::make_unique<Written>());
     entry.name = property;
     entry.property = QQmlProperty(&widget, property);
-    entry.watch.setMapping(&widget, 0);
+    // A property of a group, such as a border's colour, is announced by the group's own object.
+    entry.watch.setMapping(entry.property.object(), 0);
     entry.property.connectNotifySignal(&entry.watch, SLOT(map()));
     QObject::connect(&entry.watch, &QSignalMapper::mappedInt, &entry.watch, [&entry] { entry.isHeld = false; });
     return entry;
