@@ -68,11 +68,8 @@ protected:
     virtual void OnEnable() {}
     /// Once, before the first update, so the creator can hand over data after Awake.
     virtual void Start() {}
-    /// These two are left out of the frames from the first call on for a class that has none of its own, so an override
-    /// must not call them.
-    virtual void Update();
-    /// Fifty times a second, whatever the frame rate.
-    virtual void FixedUpdate();
+    // Update, and FixedUpdate fifty times a second whatever the frame rate, are private below: an override may be
+    // protected or public but cannot call these, which leave the behaviour out of the frames.
     virtual void OnDisable() {}
     /// Only for a behaviour that has woken.
     virtual void OnDestroy() {}
@@ -82,6 +79,10 @@ protected:
 
 private:
     friend class Scheduler;
+
+    /// Left out of the frames from the first call on for a class that has none of its own.
+    virtual void Update();
+    virtual void FixedUpdate();
 
     template <class Step>
     std::function<void()> Bind(Step step) {
