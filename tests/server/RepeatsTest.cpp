@@ -37,9 +37,9 @@ TEST_F(ServerRepeats, ARepeatGetsTheFirstAnswerWithoutActingAgainAlsoAfterAResta
 }
 
 TEST_F(ServerRepeats, ARefusalIsRepeatedEvenWhenTheRequestWouldNowSucceed) {
-    const QJsonObject win = LocalWin();
-    Pass(20 * kSecond);
-    ann.Do("SCORE", Once(win, "a"));
+    // After a win of 20 s, one of nearly a day does not fit in the day before it, until a minute has passed.
+    const QJsonObject win = With(LocalWin(), {{"TIME_MATCH", 24 * 3600 - 10}, {"POINTS", 700}});
+    ann.Do("SCORE", Once(LocalWin(), "a"));
     EXPECT_EQ(ann.Refusal("SCORE", Once(win, "b")), "NOT_ALLOWED");
     Pass(kMinute);
     EXPECT_EQ(ann.Refusal("SCORE", Once(win, "b")), "NOT_ALLOWED");

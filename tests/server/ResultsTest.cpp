@@ -136,25 +136,17 @@ TEST_F(ServerResults, VegasHasNoClockSoItsStakeMustHaveLastedLongEnough) {
     EXPECT_EQ(ann.Piggy(), (52 + 1 + 52) * 8);
 }
 
-TEST_F(ServerResults, OfflineWinsReplayedTogetherCountWhenTheyFitSinceTheAccountBegan) {
-    // Five wins of 20 s fit in the 100 s since the account began, with the slack; a sixth does not, yet.
-    Pass(100 * kSecond);
+TEST_F(ServerResults, OfflineWinsReplayedTogetherCountEvenWhenPlayedBeforeTheAccountBegan) {
+    // A new device played while it could not reach the server, and sends its games once its account is made.
     for (int count = 0; count < 5; ++count)
-        EXPECT_EQ(ann.Refusal("SCORE", LocalWin(20)), "") << count;
-    EXPECT_EQ(ann.Refusal("SCORE", LocalWin(20)), "NOT_ALLOWED");
+        EXPECT_EQ(ann.Refusal("SCORE", LocalWin(600)), "") << count;
     EXPECT_EQ(ann.Piggy(), 100);
-    // A deal handed out since then must fit beside them too.
-    const QJsonObject deal = Deal();
-    Pass(20 * kSecond);
-    EXPECT_EQ(ann.Refusal("SCORE", LocalWin(20)), "");
-    EXPECT_EQ(ann.Refusal("SCORE", Win(deal, 20)), "NOT_ALLOWED");
-    EXPECT_EQ(Played(), 120);
+    EXPECT_EQ(Played(), 3000);
 }
 
-TEST_F(ServerResults, OfflineWinsEarnNoFasterThanRealTimeHoweverOldTheAccount) {
+TEST_F(ServerResults, OfflineWinsEarnNoFasterThanRealTime) {
     // A game that the client dealt can have begun at most a day back, and each one counted holds later ones back for
     // a day from its arrival.
-    Pass(10 * kDay);
     EXPECT_EQ(ann.Refusal("SCORE", LocalWin(24 * 3600 + 6)), "NOT_ALLOWED");
     EXPECT_EQ(ann.Refusal("SCORE", LocalWin(24 * 3600 - 10)), "");
     EXPECT_EQ(ann.Refusal("SCORE", LocalWin(20)), "NOT_ALLOWED");

@@ -32,11 +32,11 @@ void RequireFit(Context& context, PlayerId player, Millis handedOut, Millis leng
         RequireRoom(context, handedOut, claimed);
 }
 
-/// The earliest moment at which a game that the client dealt by itself can have begun: not before the account, and
-/// not longer ago than games are remembered, so that its time is held against every game counted since.
-Millis EarliestLocalStart(Context& context, PlayerId player) {
-    const auto createdAt = context.db.Value<Millis>("SELECT created_at FROM players WHERE id = ?", player);
-    return std::max(createdAt, context.now - context.settings.playMemory);
+/// The earliest moment at which a game that the client dealt by itself is taken to have begun: no longer ago than
+/// games are remembered, so that its time is held against every game counted since. The account's own beginning is
+/// no bound, as a game played on a new device before it first reached the server counts for the account made then.
+Millis EarliestLocalStart(const Context& context) {
+    return context.now - context.settings.playMemory;
 }
 
 } // namespace
@@ -54,7 +54,7 @@ int ShortestVegasSeconds(int cards, bool won, const Settings& settings) {
 void Admit(Context& context, PlayerId player, const Play& play) {
     const Millis length = qint64{play.seconds} * kSecond;
     Require(!play.won || length >= context.settings.minWin);
-    const Millis handedOut = play.handedOut.value_or(EarliestLocalStart(context, player));
+    const Millis handedOut = play.handedOut.value_or(EarliestLocalStart(context));
     RequireFit(context, player, handedOut, length);
     context.db.Run("INSERT INTO plays (player, handed_out, seconds, counted_at) VALUES (?, ?, ?, ?)", player, handedOut,
                    play.seconds, context.now);

@@ -314,9 +314,9 @@ CREATE TABLE plays (
 CREATE INDEX plays_by_player ON plays (player, handed_out)
 )";
 
-/// When each account began, since a game that the client dealt itself cannot have begun before; each game's arrival,
-/// which decides how long it is remembered; and every Vegas stake that awaits its result, as a result may come after
-/// a newer stake was opened. Accounts from before know no beginning.
+/// Each game's arrival, which decides how long it is remembered, and every Vegas stake that awaits its result, as a
+/// result may come after a newer stake was opened. `created_at` is not read: a game that the client dealt itself may
+/// have begun before its account, on a device that had not yet reached the server.
 constexpr Sql kReplayedResults = R"(
 ALTER TABLE players ADD COLUMN created_at INTEGER NOT NULL DEFAULT 0
 
