@@ -84,11 +84,18 @@ QList<QJsonObject> BackendTap::Sent(const QString& name) const {
 
 QList<QJsonObject> BackendTap::Answered(const QString& name) const {
     QList<QJsonObject> responses;
-    for (const auto& [answeredName, response] : answered) {
-        if (answeredName == name)
-            responses.append(response);
-    }
+    for (const auto& [request, response] : AnsweredCalls(name))
+        responses.append(response);
     return responses;
+}
+
+QList<std::pair<QJsonObject, QJsonObject>> BackendTap::AnsweredCalls(const QString& name) const {
+    QList<std::pair<QJsonObject, QJsonObject>> calls;
+    for (const AnsweredCall& answer : answered) {
+        if (answer.name == name)
+            calls.append({answer.request, answer.response});
+    }
+    return calls;
 }
 
 QStringList BackendTap::SentNames() const {
@@ -118,7 +125,8 @@ void BackendTap::PushFrame(const QJsonObject& frame) {
 
 std::unique_ptr<BackendTap::Line> BackendTap::Post(const Call& call, OnReply onReply) {
     const QString name = QString(call.path).section(u'/', -1);
-    sent.append({name, QJsonDocument::fromJson(call.body).object()});
+    const QJsonObject body = QJsonDocument::fromJson(call.body).object();
+    sent.append({name, body});
     session = call.sessionToken;
 
     const Rule rule = rules.value(name, rules.value({}));
@@ -135,10 +143,10 @@ std::unique_ptr<BackendTap::Line> BackendTap::Post(const Call& call, OnReply onR
     else if (!session.isEmpty() && session == expiredSession && name != u"authenticate")
         relay({kUnauthorized});
     else
-        line->toServer = server->Post(call, [tap = QPointer(this), name, relay](const Reply& original) {
+        line->toServer = server->Post(call, [tap = QPointer(this), name, body, relay](const Reply& original) {
             const QJsonObject data = QJsonDocument::fromJson(original.body).object()["data"].toObject();
             if (tap && data.contains("response"))
-                tap->answered.append({name, data["response"].toObject()});
+                tap->answered.append({name, body, data["response"].toObject()});
             relay(original);
         });
     return line;

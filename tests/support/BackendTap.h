@@ -45,6 +45,8 @@ public:
     void ForgetSent() { sent.clear(); }
     /// What the server's scripts answered to calls of that name ("response"), oldest first, before any rule.
     QList<QJsonObject> Answered(const QString& name) const;
+    /// The same, each beside the body of the call that it answers.
+    QList<std::pair<QJsonObject, QJsonObject>> AnsweredCalls(const QString& name) const;
 
     /// From now on the server does not know the game's present session.
     void ExpireSession() { expiredSession = session; }
@@ -79,7 +81,12 @@ private:
     std::unique_ptr<Transport> server;
     QMap<QString, Rule> rules;
     QList<std::pair<QString, QJsonObject>> sent;
-    QList<std::pair<QString, QJsonObject>> answered;
+    struct AnsweredCall {
+        QString name;
+        QJsonObject request;
+        QJsonObject response;
+    };
+    QList<AnsweredCall> answered;
     QPointer<TappedLine> channel;
     QByteArray session;
     QByteArray expiredSession;

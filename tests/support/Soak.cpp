@@ -21,6 +21,7 @@
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QQuickItem>
+#include <QSet>
 #include <gmock/gmock.h>
 
 #include <iostream>
@@ -231,6 +232,7 @@ private:
         } else if (OneIn(20)) {
             Say("a day passes");
             game.SkipCalendar(24 * 3600);
+            challengesStartedBeforeTheLastDay = static_cast<int>(game.Backend().Sent("GAME_STARTED").size());
         } else {
             Say("turn");
             game.Turn(0);
@@ -299,15 +301,24 @@ private:
         }
     }
 
-    /// Honest play, however wild, has no result refused.
+    /// Honest play, however wild, has no result refused, except the score of a challenge that ended while it was
+    /// played: a challenge lasts a day, and each run starts days after the one before.
     void CountResults() {
+        const QList<QJsonObject> started = game.Backend().Sent("GAME_STARTED");
+        QSet<QString> startedToday;
+        for (qsizetype start = challengesStartedBeforeTheLastDay; start < started.size(); ++start)
+            startedToday.insert(started.at(start)["challengeId"].toString());
         for (const char* name : {"SCORE", "LogChallengeEventRequest"}) {
-            for (const QJsonObject& answer : game.Backend().Answered(name)) {
+            for (const auto& [request, answer] : game.Backend().AnsweredCalls(name)) {
                 ++tally.results;
-                if (answer.contains("error")) {
-                    ++tally.resultsRefused;
+                if (!answer.contains("error"))
+                    continue;
+                ++tally.resultsRefused;
+                if (name == QString("LogChallengeEventRequest") &&
+                    !startedToday.contains(request["challengeInstanceId"].toString()))
+                    Say("the score of a challenge that has ended is refused");
+                else
                     ADD_FAILURE() << name << " was refused: " << QJsonDocument(answer).toJson().toStdString();
-                }
             }
         }
     }
@@ -334,6 +345,8 @@ private:
     Game& game;
     QRandomGenerator random;
     bool narrate;
+    /// How many challenge games this run had started when the calendar last moved on a day, which ended them all.
+    int challengesStartedBeforeTheLastDay = 0;
 };
 
 } // namespace
