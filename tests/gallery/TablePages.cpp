@@ -18,6 +18,19 @@ void ShootBothWays(const test::Gallery& gallery, test::Game& game, const QString
     }
 }
 
+/// Wins the quick deal twice and hands each won table to `shoot`, which ends with the screen turned, so that the second
+/// game is won the other way up.
+template <class Shoot>
+void ShootWinsBothWays(const test::Gallery& gallery, Shoot shoot) {
+    test::SignedInGame game(gallery.setup);
+    TablePlayer player(game);
+    for (int turn = 0; turn < 2; ++turn) {
+        player.Open({.deal = test::kQuickDeal});
+        player.Win();
+        shoot(game);
+    }
+}
+
 void ShootGames(const test::Gallery& gallery, const QString& suffix) {
     test::SignedInGame game(gallery.setup);
     TablePlayer player(game);
@@ -49,15 +62,11 @@ GALLERY_PAGE(table_left_hand) {
 }
 
 GALLERY_PAGE(table_win) {
-    test::SignedInGame game(gallery.setup);
-    TablePlayer player(game);
-    for (int turn = 0; turn < 2; ++turn) {
-        player.Open({.deal = test::kQuickDeal});
-        player.Win();
+    ShootWinsBothWays(gallery, [&](test::Game& game) {
         game.Wait(1.74);
         gallery.ShootOnce(game, "table-win");
         game.Turn(5);
-    }
+    });
 }
 
 // The screen turned while a card was carried: it lies at home again, and the hand that still holds on carries nothing.
@@ -83,17 +92,13 @@ GALLERY_PAGE(table_turn_in_drag) {
 
 // The screen turned during the celebration: the result opens over rings of the new shape.
 GALLERY_PAGE(table_win_turned) {
-    test::SignedInGame game(gallery.setup);
-    TablePlayer player(game);
-    for (int turn = 0; turn < 2; ++turn) {
-        player.Open({.deal = test::kQuickDeal});
-        player.Win();
+    ShootWinsBothWays(gallery, [&](test::Game& game) {
         game.Wait(1.8);
         game.Turn(0.1);
         game.WaitFor("popUpEndGameSingle");
         game.Wait(0.1);
         gallery.ShootOnce(game, "table-win-turned");
-    }
+    });
 }
 
 GALLERY_PAGE(table_modes) {
@@ -145,15 +150,11 @@ GALLERY_PAGE(table_banner) {
 
 // The result of a won game in the shape it was won in, and after a turn while it is open: the rings lie behind it.
 GALLERY_PAGE(table_win_result) {
-    test::SignedInGame game(gallery.setup);
-    TablePlayer player(game);
-    for (int turn = 0; turn < 2; ++turn) {
-        player.Open({.deal = test::kQuickDeal});
-        player.Win();
+    ShootWinsBothWays(gallery, [&](test::Game& game) {
         game.WaitFor("popUpEndGameSingle");
         game.Wait(1.5);
         gallery.ShootOnce(game, "table-win-result");
         game.Turn(1.2);
         gallery.ShootOnce(game, "table-win-result-turned");
-    }
+    });
 }
