@@ -14,6 +14,8 @@
 
 #include <iostream>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -47,9 +49,20 @@ ApplicationWindow {
 }
 )";
 
+/// Another game plays on the data folder, and would lose what this one wrote over its files.
+class AlreadyRunning : public std::runtime_error {
+public:
+    explicit AlreadyRunning(const QString& folder)
+        : std::runtime_error(QString("Rendello is already running with the data folder %1; switch to that game, or "
+                                     "start this one with another --data-dir.")
+                                 .arg(folder)
+                                 .toStdString()) {}
+};
+
 /// Started from a desktop menu, nobody reads the terminal, so why the game cannot start is shown in a window too.
-void ShowOnDesktop(const QString& reason) {
-    if (QGuiApplication::platformName() == "offscreen" || isatty(STDERR_FILENO))
+/// `always` shows it to a player at a terminal as well.
+void ShowOnDesktop(const QString& reason, bool always = false) {
+    if (QGuiApplication::platformName() == "offscreen" || (isatty(STDERR_FILENO) && !always))
         return;
     QQmlApplicationEngine window;
     window.setInitialProperties({{"reason", reason}});
@@ -58,11 +71,35 @@ void ShowOnDesktop(const QString& reason) {
         QGuiApplication::exec();
 }
 
+/// Holds the folder for this process alone until it ends, however it ends. The kernel's lock on the folder itself
+/// writes nothing in it and dies with the process, so a game that was killed never keeps the next one out. Programs
+/// that the game starts do not inherit it.
+void LockDataDir(const QDir& folder) {
+    const int descriptor =
+        open(QFile::encodeName(folder.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return; // Then the probe below says what is wrong with the folder.
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const bool isTaken = errno == EWOULDBLOCK;
+        close(descriptor);
+        if (isTaken)
+            throw AlreadyRunning(folder.absolutePath());
+        // A file system without locks cannot tell, and refusing to start there would help nobody.
+        return;
+    }
+    // Kept open for the rest of the process.
+}
+
 QString PrepareDataDir(const QString& chosen) {
     const QDir folder(chosen.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : chosen);
-    if (!folder.mkpath(folder.absolutePath()) || !QTemporaryFile(folder.filePath("probe")).open())
-        throw app::UsageError(
-            QString("Cannot write to the data folder %1; choose another with --data-dir.").arg(folder.path()));
+    const app::UsageError cannotWrite(
+        QString("Cannot write to the data folder %1; choose another with --data-dir.").arg(folder.path()));
+    if (!folder.mkpath(folder.absolutePath()))
+        throw cannotWrite;
+    // Before anything is written there.
+    LockDataDir(folder);
+    if (!QTemporaryFile(folder.filePath("probe")).open())
+        throw cannotWrite;
     return folder.absolutePath();
 }
 
@@ -96,6 +133,11 @@ int main(int argc, char* argv[]) {
         QGuiApplication::setDesktopFileName("rendello");
         try {
             return Play(options);
+        } catch (const AlreadyRunning& error) {
+            // The line first, since the window waits for the player.
+            std::cerr << "rendello: " << error.what() << std::endl;
+            ShowOnDesktop(error.what(), /*always=*/true);
+            return 1;
         } catch (const std::exception& error) {
             ShowOnDesktop(error.what());
             throw;

@@ -5,13 +5,19 @@
 #include "server/Server.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gmock/gmock.h>
+
+#include <csignal>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -83,11 +89,24 @@ private:
     bool isImmutable = false;
 };
 
+/// Every file and folder under `folder`, with when it last changed and what it holds.
+QMap<QString, QString> Snapshot(const QString& folder) {
+    QMap<QString, QString> entries;
+    for (QDirIterator each(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                           QDirIterator::Subdirectories);
+         each.hasNext();) {
+        const QFileInfo entry(each.next());
+        const QByteArray content = entry.isFile() ? engine::ReadFile(entry.filePath()).value_or("unreadable") : "";
+        entries.insert(entry.filePath(), QString::number(entry.lastModified().toMSecsSinceEpoch()) + " " +
+                                             QString::number(qHash(content)));
+    }
+    return entries;
+}
+
 class DataFolder : public testing::Test {
 protected:
-    /// Starts the real game on the folder, and ends it if it is still running after a few seconds.
-    void Start(const QStringList& options = {}) {
-        QProcess game;
+    /// Starts the real game on the folder, and leaves it running.
+    void Launch(QProcess& game, const QStringList& options = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("QT_QUICK_BACKEND", "software");
@@ -95,6 +114,12 @@ protected:
         game.setProcessEnvironment(environment);
         game.start(QFileInfo(QFile::symLinkTarget("/proc/self/exe")).path() + "/rendello",
                    QStringList{"--data-dir", data, "--screen", "640x360"} + options);
+    }
+
+    /// Starts the real game on the folder, and ends it if it is still running after a few seconds.
+    void Start(const QStringList& options = {}) {
+        QProcess game;
+        Launch(game, options);
         ASSERT_TRUE(game.waitForStarted());
         isStillRunning = !game.waitForFinished(kSecondsToStart * 1000);
         if (isStillRunning) {
@@ -170,6 +195,43 @@ TEST_F(DataFolder, WithDamagedPreferencesStartsOnTheDefaultsAndKeepsTheOldFile) 
     EXPECT_TRUE(isStillRunning) << errors.toStdString();
     EXPECT_THAT(errors.toStdString(), HasSubstr("The preferences are damaged, so the defaults apply"));
     EXPECT_EQ(engine::ReadFile(preferences.path + ".damaged"), preferences.content);
+}
+
+TEST_F(DataFolder, ServesOneGameAtATimeAndAGameKilledOnItDoesNotKeepTheNextOut) {
+    QProcess first;
+    const auto end = qScopeGuard([&] {
+        first.kill();
+        first.waitForFinished();
+    });
+    Launch(first);
+    ASSERT_TRUE(first.waitForStarted());
+    // Until the first game has made its files, so that there is something for the second one to spoil.
+    const QString made = data + "/device-id";
+    for (int tries = 0; tries < kSecondsToStart * 10 && !QFile::exists(made); ++tries)
+        QThread::msleep(100);
+    ASSERT_TRUE(QFile::exists(made)) << first.readAllStandardError().toStdString();
+    // Held still, so that whatever changes in the folder from now on is the second game's doing.
+    ASSERT_EQ(kill(static_cast<pid_t>(first.processId()), SIGSTOP), 0);
+    const QMap<QString, QString> before = Snapshot(data);
+
+    Start();
+    EXPECT_FALSE(isStillRunning);
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_EQ(Refusal().count('\n'), 0) << "one line";
+    EXPECT_THAT(Refusal().toStdString(), HasSubstr("already running with the data folder " + data.toStdString()));
+    EXPECT_EQ(Snapshot(data), before) << "the second game wrote in the folder";
+
+    // Through another name for the same folder too.
+    const QString otherName = scratch.filePath("link");
+    ASSERT_TRUE(QFile::link(data, otherName));
+    Start({"--data-dir", otherName});
+    EXPECT_FALSE(isStillRunning);
+    EXPECT_THAT(Refusal().toStdString(), HasSubstr("already running"));
+
+    ASSERT_EQ(kill(static_cast<pid_t>(first.processId()), SIGKILL), 0);
+    first.waitForFinished();
+    Start();
+    EXPECT_TRUE(isStillRunning) << "after the first game was killed: " << errors.toStdString();
 }
 
 TEST(DamagedDeals, StopTheServerWithTheFilesNameAndAreLeftAsTheyWere) {
