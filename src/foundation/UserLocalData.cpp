@@ -7,13 +7,11 @@
 #include "foundation/CUser.h"
 
 #include <QBuffer>
-#include <QPainter>
 
 namespace {
 
 constexpr int kProfileNumbers = 300000;
 constexpr int kFirstRunSpeedIndex = 2;
-constexpr QSize kOfflineAvatarSize{256, 256};
 
 void SetIfAbsent(const QString& key, const QString& text) {
     if (!engine::Prefs().HasKey(key))
@@ -25,13 +23,14 @@ void SetIfAbsent(const QString& key, int number) {
         engine::Prefs().SetInt(key, number);
 }
 
-QByteArray EncodeJpeg(const QImage& picture) {
-    // JPEG has no transparency, and what was transparent would turn black.
-    QImage opaque(picture.size(), QImage::Format_RGB32);
-    opaque.fill(Qt::white);
-    QPainter(&opaque).drawImage(0, 0, picture);
+/// The picture at its own size, as straight RGBA: the encoder keeps each pixel's own colour, and only the file format
+/// drops its alpha.
+QByteArray EncodeJpeg(const engine::Sprite& picture) {
+    const QSize size = picture.Size().toSize();
+    if (size.isEmpty())
+        return {};
     QBuffer bytes;
-    opaque.save(&bytes, "JPEG");
+    picture.Render(size).convertToFormat(QImage::Format_RGBA8888).save(&bytes, "JPEG");
     return bytes.data();
 }
 
@@ -64,7 +63,7 @@ bool UserLocalData::GetBool(const QString& key, bool fallback) {
 void UserLocalData::SaveAvatarImage() {
     if (!CUser::AVATAR)
         return;
-    if (const QByteArray jpeg = EncodeJpeg(CUser::AVATAR.Render(kOfflineAvatarSize)); !jpeg.isEmpty())
+    if (const QByteArray jpeg = EncodeJpeg(CUser::AVATAR); !jpeg.isEmpty())
         engine::WriteFile(engine::DataPath(OfflineAvatarName() + ".jpg"), jpeg);
 }
 

@@ -1,6 +1,7 @@
 // The menu framework and the scene root, on the real main menu.
 #include "backend/CS.h"
 #include "backend/CswRequests.h"
+#include "engine/Files.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
@@ -274,4 +275,18 @@ TEST_F(Root, AfterAGameTheMenuItCameFromReopens) {
         EXPECT_TRUE(CGlobals::TYPE_GAME == SINGLE && CGlobals::IS_KLONDIKE_1);
         EXPECT_THAT(game.Backend().SentNames(), Contains("AccountDetailsRequest"));
     }
+}
+
+TEST_F(Root, TheOfflineAvatarKeepsThePicturesOwnShapeAndColours) {
+    QImage picture(200, 100, QImage::Format_ARGB32);
+    picture.fill(QColor(0, 0, 255, 128));
+    CUser::AVATAR = engine::Sprite::FromImage(picture);
+    UserLocalData::SaveAvatarImage();
+
+    const QImage saved(engine::DataPath(UserLocalData::OfflineAvatarName() + ".jpg"));
+    ASSERT_EQ(saved.size(), QSize(200, 100));
+    // Laid on white, the half-transparent blue would have come out pale.
+    const QColor middle = saved.pixelColor(100, 50);
+    EXPECT_LT(middle.red(), 40);
+    EXPECT_GT(middle.blue(), 200);
 }
