@@ -289,7 +289,10 @@ TEST_P(ProviderLogin, ANetworkFailureKeepsTheLinkAndARefusalDropsIt) {
     });
 }
 
-TEST_P(ProviderLogin, ALapsedSignInAsksAgainAndACancelStartsOffline) {
+class AppleLogin : public ProviderLogin {};
+INSTANTIATE_TEST_SUITE_P(Only, AppleLogin, testing::Values(&kApple), [](const auto& info) { return info.param->kind; });
+
+TEST_P(AppleLogin, ALapsedSignInAsksAgainAndACancelStartsOffline) {
     RunAndLink();
     phone.Run([&](Game& game) {
         provider.requireSheet(game);
@@ -311,8 +314,28 @@ TEST_P(ProviderLogin, ALapsedSignInAsksAgainAndACancelStartsOffline) {
     });
 }
 
-class AppleLogin : public ProviderLogin {};
-INSTANTIATE_TEST_SUITE_P(Only, AppleLogin, testing::Values(&kApple), [](const auto& info) { return info.param->kind; });
+class SocialSignIn : public ProviderLogin {};
+INSTANTIATE_TEST_SUITE_P(Only, SocialSignIn, testing::Values(&kSocial),
+                         [](const auto& info) { return info.param->kind; });
+
+TEST_P(SocialSignIn, ACancelledSignInRaisesNothingAndTheSecondAttemptAsksAgain) {
+    RunAndLink();
+    phone.Run([&](Game& game) {
+        provider.requireSheet(game);
+        Login login(game);
+        game.WaitFor("SignInSheet");
+        game.Click("SignInSheet/btCancel");
+        game.Wait(5);
+        EXPECT_TRUE(login.IsPending());
+        EXPECT_TRUE(CGlobals::LOGGEDFB);
+        EXPECT_TRUE(game.Backend().Sent("authenticate").isEmpty());
+
+        HandleLogin::Initialize(); // the main menu's second attempt
+        test::FillSignInSheet(game, "ann lee");
+        EXPECT_EQ(login.Outcome(), "");
+        EXPECT_EQ(CUser::USERID, phone.Recall("user"));
+    });
+}
 
 TEST_P(AppleLogin, ARevocationSignsOutAndTheDeviceTakesOver) {
     for (const bool whileRunning : {true, false}) {

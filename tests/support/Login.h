@@ -14,6 +14,9 @@ public:
     /// Waits for its end and gives "" after a success, else the network error.
     QString Outcome();
 
+    /// Neither a success nor a network error has come yet.
+    bool IsPending() const { return outcomes.isEmpty(); }
+
     bool isNewPlayer = false;
 
 private:

@@ -85,7 +85,8 @@ private:
     static void StopListeningToFacebook();
     static void CallbackSuccessAuthFacebookLogin(const SocialProfile& profileFB, const QString& accessToken);
     static void CallbackFailAuthFacebookLogin();
-    static void CallbackCanceledAuthfacebookLogin() { CallbackFailAuthFacebookLogin(); }
+    /// Leaves the login phase to the main menu's second attempt, which asks again.
+    static void CallbackCanceledAuthfacebookLogin();
     static void OnFacebookAuthFailed(bool autologin, bool refused);
 
     static void StartAppleRoad();

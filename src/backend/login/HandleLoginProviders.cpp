@@ -74,6 +74,10 @@ void HandleLogin::CallbackFailAuthFacebookLogin() {
     OnNetworkError(ERROR_LOGIN_AUTOMATIC_FB);
 }
 
+void HandleLogin::CallbackCanceledAuthfacebookLogin() {
+    StopListeningToFacebook();
+}
+
 void HandleLogin::FB_OnlineAuthentication(const std::optional<SocialProfile>& profileFB, const QString& fbAccessToken,
                                           bool autologin, bool forceCreate) {
     if (!CS::Available())
