@@ -117,15 +117,20 @@ TEST(Leaderboards, ASlowReplyShowsTheActiveTabAndALateOneIsDropped) {
 TEST(Leaderboards, EveryFailureShowsTheErrorWhichLeadsHome) {
     SignedInGame game;
     test::BackendTap& backend = game.Backend();
-    const std::function<void()> failures[] = {
-        [&] { backend.Refuse(kBoards); }, [&] { backend.Silent(kBoards); }, [&] { backend.Answer(kBoards, {}); },
-        [&] {
-            backend.Answer(kBoards, {{"leaderboards", QJsonObject{{"1", QJsonObject{{"singleLdrbrd", 7}}}}}});
-        }};
-    for (const auto& fail : failures) {
+    // A silent server is given the screen's own 22 s, which outlast the request's time-out.
+    const std::pair<std::function<void()>, double> failures[] = {
+        {[&] { backend.Refuse(kBoards); }, 0},
+        {[&] { backend.Silent(kBoards); }, 21.5},
+        {[&] { backend.Answer(kBoards, {}); }, 0},
+        {[&] {
+             backend.Answer(kBoards, {{"leaderboards", QJsonObject{{"1", QJsonObject{{"singleLdrbrd", 7}}}}}});
+         },
+         0}};
+    for (const auto& [fail, silence] : failures) {
         fail();
-        game.Click("btLeaderboards");
-        game.WaitFor("PopUpErrorConnectionLeaderboards", 16);
+        game.Click("btLeaderboards", silence);
+        EXPECT_FALSE(game.Shows("PopUpErrorConnectionLeaderboards"));
+        game.WaitFor("PopUpErrorConnectionLeaderboards", 1);
         game.Wait(0.5);
         game.Click("btOk");
         EXPECT_EQ(test::CurrentMenuId(), "StartMenu");

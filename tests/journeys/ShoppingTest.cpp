@@ -255,7 +255,12 @@ TEST_P(ServerDown, TheStoreSaysSoAndLeavesNoSpinner) {
     test::SignedInGame game;
     const bool isSilent = GetParam();
     isSilent ? game.Backend().Silent() : game.Backend().Gone();
-    game.Click("btStore");
+    // A silent server is given the store's own 11 s after its list is asked for, not the request's longer time-out.
+    game.Click("btStore", isSilent ? 11 : 0.5);
+    if (isSilent) {
+        EXPECT_FALSE(game.Shows("NetworkError"));
+        game.WaitFor("NetworkError", 0.6);
+    }
     Dismiss(game, "NetworkError");
 
     for (const QString section : {"btAvatars", "btRemoveAds", "btCoins"}) {

@@ -12,6 +12,9 @@
 namespace {
 
 constexpr double kLoadDelay = 0.3;
+constexpr auto kGuardCall = "DeferredClosePopUpLoading";
+/// The request layer's own time-out comes later, and is not waited for.
+constexpr double kLoadingGuardSeconds = 11;
 
 void Describe(const ui::Button& section, const char* titleKey, const char* subtitleKey, const char* invitationKey) {
     section.SetText(Lang::_L(titleKey));
@@ -52,19 +55,32 @@ void StoreMenu::Load() {
 }
 
 void StoreMenu::RecoveryListVrtualGoods() {
+    Invoke(kGuardCall, kLoadingGuardSeconds, &StoreMenu::DeferredClosePopUpLoading);
+    listing = std::make_unique<QObject>();
     const auto onListed = [this](const std::optional<GoodsList>& goods) {
         virtualGoods = goods;
         if (goods)
-            Purchases::RefreshAccount({this, &StoreMenu::OnEndRecoveryVirtualGoods});
+            Purchases::RefreshAccount({listing.get(), [this](bool success) { OnEndRecoveryVirtualGoods(success); }});
         else
             OnEndRecoveryVirtualGoods(false);
     };
-    Purchases::ListGoods({}, {this, onListed});
+    Purchases::ListGoods({}, {listing.get(), onListed});
 }
 
 void StoreMenu::OnEndRecoveryVirtualGoods(bool success) {
+    CancelInvoke(kGuardCall);
+    listing.reset();
     uiRoot->ClosePopUpLoading();
     if (!success)
+        Purchases::ShowNetworkError();
+}
+
+/// No answer at all: the answers that come later are dropped, and the player is told rather than left with a store
+/// that does not say why its cards may fail.
+void StoreMenu::DeferredClosePopUpLoading() {
+    listing.reset();
+    uiRoot->ClosePopUpLoading();
+    if (IsShown())
         Purchases::ShowNetworkError();
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/menus/Menu.h"
 #include "monetisation/store/GoodsList.h"
 
+#include <memory>
 #include <optional>
 
 /// What the store's two screens share: each shows the loading dialog at once and fills itself a moment later, when its
@@ -34,6 +35,10 @@ protected:
 private:
     void RecoveryListVrtualGoods();
     void OnEndRecoveryVirtualGoods(bool success);
+    void DeferredClosePopUpLoading();
+
+    /// Owns the answers that the store waits for; ending it drops them.
+    std::unique_ptr<QObject> listing;
 
     ui::Text title{this, "title"};
     // Besides its text, each section has a `subtitle` and an `invitation`.

@@ -1,6 +1,7 @@
 #include "social/leaderboards/LeaderboardsMenu.h"
 
 #include "backend/CswRequests.h"
+#include "backend/requests/BackendRequest.h"
 #include "foundation/CUser.h"
 #include "foundation/Lang.h"
 #include "foundation/Util.h"
@@ -12,6 +13,9 @@
 namespace {
 
 constexpr auto kTimerCall = "FormatTimer";
+constexpr auto kGuardCall = "DeferredClosePopUpLoading";
+/// From the showing. The request layer's own time-out comes earlier and is left to this.
+constexpr double kLoadingGuardSeconds = 22;
 constexpr auto kErrorId = "PopUpErrorConnectionLeaderboards";
 constexpr int kNoPreviousRank = -1000;
 
@@ -56,11 +60,13 @@ void LeaderboardsMenu::OnEnable() {
     textTimer.SetText(Util::FormatTimer(0));
     myRow->Initialize(Unranked(CUser::DISPLAY_NAME, CUser::COUNTRY));
     PressBtSelect(SINGLE_1);
+    Invoke(kGuardCall, kLoadingGuardSeconds, &LeaderboardsMenu::DeferredClosePopUpLoading);
     LoadAllLeaderboards();
 }
 
 void LeaderboardsMenu::OnDisable() {
     request.reset();
+    CancelInvoke(kGuardCall);
     CancelInvoke(kTimerCall);
     fillList.DestroyAllContentList();
     boards.clear();
@@ -80,8 +86,10 @@ void LeaderboardsMenu::InitLabelsLangauge() {
 }
 
 void LeaderboardsMenu::LoadAllLeaderboards() {
-    if (!CS::Online())
+    if (!CS::Online()) {
+        CancelInvoke(kGuardCall);
         return ShowConnectionError();
+    }
     request = std::make_unique<PendingRequest>(this, Waiting::LoadingDialog);
     CswLogEventRequest()
         .SetEventKey(Constants::SHORTCODE_EVENT_GET_ALL_LDRBRD)
@@ -90,6 +98,9 @@ void LeaderboardsMenu::LoadAllLeaderboards() {
 }
 
 void LeaderboardsMenu::OnReply(const LogEventResponse& response) {
+    if (ErrorsOf(response).ContainsKey(BackendComponents::kNoReplyCode))
+        return;
+    CancelInvoke(kGuardCall);
     request.reset();
     if (response.HasErrors())
         return ShowConnectionError();
@@ -105,9 +116,17 @@ void LeaderboardsMenu::OnReply(const LogEventResponse& response) {
     InvokeRepeating(kTimerCall, 1, 1, &LeaderboardsMenu::FormatTimer);
 }
 
+/// No answer at all. An empty screen would say nothing of why, so the player is told as for a failed answer.
+void LeaderboardsMenu::DeferredClosePopUpLoading() {
+    request.reset();
+    ShowConnectionError();
+}
+
 void LeaderboardsMenu::ParseResponse(const CswData& reply) {
-    // A half goes to the even neighbour.
-    endSeconds = static_cast<int>(std::nearbyint(NumberOf(reply, "weekEndsInMillis") / 1000.0));
+    // In single precision, as the server's figure has always been read; a half goes to the even neighbour.
+    constexpr float kSecondsPerMilli = 0.001F;
+    endSeconds =
+        static_cast<int>(std::nearbyint(static_cast<float>(NumberOf(reply, "weekEndsInMillis")) * kSecondsPerMilli));
     const CswData all = reply.GetCswData("leaderboards");
     CreateDataLeaderboardSingle(all.GetCswData("1"), SINGLE_1);
     CreateDataLeaderboardSingle(all.GetCswData("3"), SINGLE_3);

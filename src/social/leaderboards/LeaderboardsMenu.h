@@ -30,6 +30,7 @@ private:
 
     void LoadAllLeaderboards();
     void OnReply(const LogEventResponse& response);
+    void DeferredClosePopUpLoading();
     // These three raise BackendError for a reply that lacks a part.
     void ParseResponse(const CswData& reply);
     void CreateDataLeaderboardSingle(const CswData& board, const QString& typeSingle);
