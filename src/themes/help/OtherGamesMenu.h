@@ -13,6 +13,7 @@ public:
 
 private:
     void OnEnable() override;
+    bool NamesAGame() const;
     QString StorePage() const;
 
     ZR::OtherGames otherGames = ZR::OtherGames::TAMBERLO;
