@@ -81,6 +81,44 @@ TEST_F(ServerAccount, HonestNamesAreTakenAsTypedInTheirComposedForm) {
     EXPECT_TRUE(std::ranges::all_of(names, [](const QString& name) { return name.startsWith("Player"); }));
 }
 
+// Names are read as they show: a compatibility form is the letter that it dresses up, a run of spaces is one space,
+// the joiners are fine where a script or an emoji needs them, and length is what a reader counts.
+TEST_F(ServerAccount, NamesAreReadAsTheyShow) {
+    Probe(ann).SetCoins(1'000'000);
+    Named("Ann Lee");
+    const std::pair<QString, const char*> cases[] = {
+        {QString("Ｍａｒｉｓｏｌ"), "TAKEN"},
+        {QString("Ⓜⓐⓡⓘⓢⓞⓛ"), "TAKEN"},
+        {QString("ᴹᵃʳⁱˢᵒˡ"), "TAKEN"},
+        {"Ann  Lee", "TAKEN"},
+        {QString("Ann\u3000Lee"), "TAKEN"},          // an ideographic space
+        {QString("Ann \u00A0 Lee"), "TAKEN"},        // spaces around a no-break space
+        {QString("علی\u200Cرضا"), ""},               // Persian, breaking a join
+        {QString("पद्\u200Dमा"), ""},                 // Devanagari, keeping a half form
+        {QString("Sam 👨\u200D👩\u200D👧\u200D👦"), ""}, // a family
+        {QString("Kai 🏳\uFE0F\u200D🌈"), ""},   // the rainbow flag
+        {QString("王五"), ""},
+        {QString("ゆき"), ""},
+        {QString("민준"), ""},
+        {QString("राम"), ""},                          // two syllables of Devanagari
+        {QString("Mari\u200Dsol"), "INVALID_REQUEST"}, // joiners between Latin letters
+        {QString("Mari\u200Csol"), "INVALID_REQUEST"},
+        {QString("\u0627\u200C\u0628\u0628"), "INVALID_REQUEST"}, // after an alef, which never joins on its left
+        {QString("Sam 🍕\u200D🍕"), "INVALID_REQUEST"},             // emoji joined as no one writes them
+        {QString("👨\u200D👩\u200D👧\u200D👦"), "INVALID_REQUEST"},   // one picture, though of seven characters
+        {QString("王"), "INVALID_REQUEST"},
+        {QString("A王"), "INVALID_REQUEST"},
+    };
+    for (const auto& [name, refusal] : cases) {
+        EXPECT_EQ(Rename(name), refusal) << name.toStdString();
+        if (QString(refusal).isEmpty()) {
+            EXPECT_EQ(ann.Account()["displayName"].toString(), name) << name.toStdString();
+        }
+    }
+    EXPECT_EQ(Rename(QString("علی\u200Cرضا")), "");
+    EXPECT_EQ(SignIn("bob").Refusal(kChange, {{"displayName", QString("علیرضا")}}), "TAKEN");
+}
+
 // An operator's database from before look-alikes were told apart holds no skeletons, or skeletons made by other
 // rules, and may hold a look-alike.
 TEST_F(ServerAccount, NamesStoredBeforeTheLookAlikeRuleKeepWorking) {

@@ -13,14 +13,17 @@ namespace server::names {
 /// the same name as another.
 QString Normalised(const QString& requested);
 
-/// Whether a normalised name may be taken: long enough in what it shows and short enough in all that it holds, and
-/// free of control, format (zero-width, direction overrides), private-use, unassigned and undisplayable characters.
+/// Whether a normalised name may be taken: long enough in what a reader sees (two syllables will do in Han, Hangul,
+/// Kana and Indic scripts), short enough in all that it holds, and free of control, format (zero-width, direction
+/// overrides), private-use, unassigned and undisplayable characters. The joiners, which are format characters, are
+/// fine where they change how a word is written, and inside emoji that they join.
 bool IsAcceptable(const Settings& settings, const QString& name);
 
 /// Two names look alike when either of these is the same for both. The first is Unicode's confusable skeleton of the
 /// name as written, which sees a capital "I" in "PIayer"; the second that of its case-folded `key`, which sees "rn"
-/// in "marisol" and in "rnarisol". Characters that show nothing, and accents, are left out of both, so that "Marisól"
-/// is "Marisol" as "MARISOL" is.
+/// in "marisol" and in "rnarisol". Both are made of the letters that compatibility forms dress up (NFKC), so that
+/// fullwidth, circled or superscript letters are the plain ones. Characters that show nothing, and accents, are left
+/// out, and a run of spaces is one, so that "Marisól" is "Marisol" as "MARISOL" is.
 struct Skeletons {
     QString exact;
     QString folded;
