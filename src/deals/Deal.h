@@ -36,6 +36,12 @@ struct Card {
     friend constexpr bool operator==(Card, Card) = default;
 };
 
+/// The rule of the seven piles, which the game plays and the deals are solved by: a card goes on a face-up card one
+/// higher of the other colour, and on an empty pile (`top` is nothing) only a King goes.
+constexpr bool FitsOnPile(Card card, std::optional<Card> top) {
+    return top ? top->value == card.value + 1 && top->IsRed() != card.IsRed() : card.value == kKing;
+}
+
 using Deck = std::array<Card, kDeckSize>;
 
 /// Ace to King of hearts, clubs, diamonds and spades.

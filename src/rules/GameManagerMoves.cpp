@@ -82,8 +82,8 @@ bool GameManagerSolitaire::CheckReleaseCardsOnStack(int indexStack, const CCard*
         return false;
     const StackCards& pile = *layoutTable->stacksList.at(indexStack);
     if (const CCard* top = pile.TopOpenCard())
-        return top->value == card->value + 1 && top->color != card->color;
-    return pile.stackCards.isEmpty() && card->value == deals::kKing;
+        return deals::FitsOnPile(card->face, top->face);
+    return pile.stackCards.isEmpty() && deals::FitsOnPile(card->face, std::nullopt);
 }
 
 QList<int> GameManagerSolitaire::PilesTaking(const CCard* card) const {

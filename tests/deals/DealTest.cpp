@@ -27,6 +27,29 @@ TEST(Deal, RefusesAnythingButEachCardOnce) {
     EXPECT_TRUE(deals::IsValidDeal(WithLastCard("picche13")));
 }
 
+TEST(Deal, APileTakesOneLowerOfTheOtherColourAndOnlyAKingWhenEmpty) {
+    using deals::Suit;
+    const deals::Card blackSeven{Suit::Clubs, 7};
+    const struct {
+        deals::Card card;
+        std::optional<deals::Card> top;
+        bool fits;
+    } cases[] = {
+        {{Suit::Hearts, 6}, blackSeven, true},
+        {{Suit::Diamonds, 6}, blackSeven, true},
+        {{Suit::Spades, 6}, blackSeven, false},
+        {{Suit::Clubs, 6}, blackSeven, false},
+        {{Suit::Hearts, 5}, blackSeven, false},
+        {{Suit::Hearts, 8}, blackSeven, false},
+        {{Suit::Spades, 12}, {{Suit::Hearts, 13}}, true},
+        {{Suit::Spades, 13}, std::nullopt, true},
+        {{Suit::Hearts, 12}, std::nullopt, false},
+    };
+    for (const auto& [card, top, fits] : cases)
+        EXPECT_EQ(deals::FitsOnPile(card, top), fits)
+            << qPrintable(deals::CardName(card)) << " on " << qPrintable(top ? deals::CardName(*top) : "nothing");
+}
+
 TEST(DealPool, ReportsAMissingFileWithoutCreatingIt) {
     const QTemporaryDir folder;
     const QString file = folder.filePath("missing.sqlite");

@@ -18,11 +18,6 @@ bool IsRoomForKing(const StackCards* pile) {
     return pile->stackCards.isEmpty() || pile->HasKingAtBottom();
 }
 
-/// Whether `fromStack` could be put on `fromSeed`.
-bool CkeckSpecialReleaseOnStack(const CCard& fromSeed, const CCard& fromStack) {
-    return fromSeed.color != fromStack.color && fromSeed.value == fromStack.value + 1;
-}
-
 } // namespace
 
 void HandleCheckEndedMatch::CheckEmptyPlaceholder() {
@@ -83,7 +78,7 @@ bool HandleCheckEndedMatch::CheckMovementFromSeedToStack() const {
     const auto canComeDown = [this](const CCard* card) { return CheckCanMoveSomeCardToStack(card); };
     const auto wouldBeUncovered = [&](const StackCards* pile) {
         return pile->stackOpenCards.size() == 1 && pile->FaceDownCount() > 0 &&
-               CkeckSpecialReleaseOnStack(*tops.last(), *pile->TopOpenCard());
+               deals::FitsOnPile(pile->TopOpenCard()->face, tops.last()->face);
     };
     return std::ranges::any_of(tops, canComeDown) &&
            std::ranges::any_of(gameManager.layoutTable->stacksList, wouldBeUncovered);

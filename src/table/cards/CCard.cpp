@@ -72,7 +72,7 @@ void CCard::SetSeedAndValue() {
     if (const auto card = deals::ParseCardName(cardName)) {
         seed = deals::SuitWord(card->suit);
         value = card->value;
-        color = card->IsRed() ? 1 : 0;
+        face = *card;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "deals/Deal.h"
 #include "engine/Sprite.h"
 #include "engine/world/Tween.h"
 #include "table/cards/CardList.h"
@@ -87,8 +88,8 @@ public:
     /// The suit word.
     QString seed;
     int value = 0;
-    /// 1 for red, 0 for black.
-    int color = 0;
+    /// The card that the name stands for.
+    deals::Card face;
     int depth = 0;
     bool interactive = false;
     Sound* sound = nullptr;

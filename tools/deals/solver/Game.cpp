@@ -41,9 +41,7 @@ bool Game::FitsOnFoundation(Card card) const {
 
 bool Game::FitsOnPile(Card card, int pile) const {
     const Cards& faceUp = piles[pile].faceUp;
-    if (faceUp.empty())
-        return card.value == deals::kKing;
-    return faceUp.back().value == card.value + 1 && faceUp.back().IsRed() != card.IsRed();
+    return deals::FitsOnPile(card, faceUp.empty() ? std::nullopt : std::optional(faceUp.back()));
 }
 
 bool Game::Play(const Move& move) {

@@ -113,8 +113,7 @@ void Position::AddStepsToPiles(Step step, std::vector<Step>& steps) const {
     const Card card = step.move.card;
     for (step.move.to = 0; step.move.to < deals::kPileCount; ++step.move.to) {
         const Pile& pile = piles[step.move.to];
-        if (pile.size == 0 ? card.value == deals::kKing
-                           : pile.Top().value == card.value + 1 && pile.Top().IsRed() != card.IsRed())
+        if (deals::FitsOnPile(card, pile.size == 0 ? std::nullopt : std::optional(pile.Top())))
             steps.push_back(step);
     }
 }
