@@ -34,6 +34,20 @@ inline constexpr std::array kCodes = [] {
     return codes;
 }();
 
+/// Whether each language has a place of its own in the language choice, with no gap.
+template <std::size_t Count>
+consteval bool EachHasItsOwnPlace(const std::array<Language, Count>& all) {
+    std::array<bool, Count> taken{};
+    for (const Language& language : all) {
+        const auto place = std::size_t(language.placeInChoice);
+        if (place >= taken.size() || taken[place])
+            return false;
+        taken[place] = true;
+    }
+    return true;
+}
+static_assert(EachHasItsOwnPlace(kAll), "two languages share a place in the language choice, or one lies past its end");
+
 /// The languages in the order in which the player is offered them.
 inline constexpr std::array kInChoiceOrder = [] {
     std::array<Language, kAll.size()> ordered{};

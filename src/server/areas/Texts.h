@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <array>
+#include <concepts>
+#include <string_view>
 
 /// Everything that the server itself says to players, in the game's six languages.
 namespace server::texts {
@@ -14,11 +16,19 @@ inline constexpr const auto& kLanguages = languages::kCodes;
 /// `code` in lower case when it is one of kLanguages, otherwise "en".
 QString KnownLanguage(const QString& code);
 
-/// One text, in the order of kLanguages.
+/// One text, in the order of kLanguages. A text that lacks a language, or leaves one empty, does not compile.
 struct Text {
-    std::array<const char*, kLanguages.size()> translations;
+    template <std::convertible_to<const char*>... Translation>
+    requires(sizeof...(Translation) == kLanguages.size()) consteval Text(Translation... each) : translations{each...} {
+        for (const char* translation : translations) {
+            if (std::string_view(translation).empty())
+                throw "a server text has an empty translation";
+        }
+    }
 
     QString In(const QString& language) const;
+
+    std::array<const char*, kLanguages.size()> translations;
 };
 
 extern const Text kOk;
