@@ -8,7 +8,6 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "foundation/CUser.h"
-#include "foundation/menus/Dialogs.h"
 #include "platform/RandomHex.h"
 #include "platform/Services.h"
 
@@ -199,7 +198,7 @@ void BackendInstance::SendDurable(BackendRequest request, const OnResponse& onRe
     const std::optional<QStringList> replaced = Queue().Add(entry, durableInFlight);
     if (!replaced) {
         if (!std::exchange(hasToldQueueIsFull, true))
-            Dialogs::ShowError("DurableQueueFull");
+            DurableQueueFull();
         return RunScript(entry.script, entry.body, onResponse, onNoReply);
     }
     // Whoever waited for a request that the new one replaces hears the new one's answer.

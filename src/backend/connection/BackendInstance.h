@@ -66,6 +66,8 @@ public:
     engine::Event<bool> BackendAvailable;
     /// Raised with the user id after each successful authentication.
     engine::Event<const QString&> BackendAuthenticated;
+    /// Raised the first time in a run that a durable request found the queue full and was sent only once.
+    static inline engine::Event<> DurableQueueFull;
 
     TuningValue<BackendDefaults::RetryBase> RetryBase;
     TuningValue<BackendDefaults::RetryMax, BackendDefaults::RetryBase> RetryMax;

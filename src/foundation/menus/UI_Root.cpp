@@ -1,5 +1,6 @@
 #include "foundation/menus/UI_Root.h"
 
+#include "backend/connection/BackendInstance.h"
 #include "backend/login/HandleFacebook.h"
 #include "backend/services/HandleMessages.h"
 #include "backend/services/OnlineServices.h"
@@ -41,10 +42,16 @@ void UI_Root::CreateReferences() {
     if (!handleFacebook)
         engine::LogWarning("HANDLE FACEBOOK NON TROVATO");
 
+    BackendComponents::BackendInstance::DurableQueueFull.Add(this, &UI_Root::OnDurableQueueFull);
+
     GO_Background = ui::Instantiate("MenuBackgroundLayout", nullptr, {{"visible", IsMainMenuScene()}});
     for (Menu* bar : std::initializer_list<Menu*>{topMenu, bottomMenu})
         if (bar)
             bar->SetEnabled(true);
+}
+
+void UI_Root::OnDurableQueueFull() {
+    Dialogs::ShowError("DurableQueueFull");
 }
 
 Menu* UI_Root::MakeHiddenMenu(const QString& layout, const QString& idMenu) {

@@ -207,6 +207,8 @@ public:
 protected:
     /// For a subclass's Awake: makes this the current root and puts up the scene's bars.
     void CreateReferences();
+    /// The request layer could not keep a request for a later try.
+    void OnDurableQueueFull();
     void Update() override { HandleBackButtonDevice(); }
     void HandleBackButtonDevice();
 
