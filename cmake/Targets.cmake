@@ -24,6 +24,30 @@ function(rendello_add_subdirectories folder)
     endforeach()
 endfunction()
 
+# Gives `target` an include root that holds only PATHS (folders, or single headers, below src/), each a link under its own
+# path, so that `#include "engine/Clock.h"` keeps its form but finds a header only in the floors that a target links: an
+# include that points up, or sideways into a floor that it does not link, does not compile. SCOPE is PUBLIC by default;
+# NAME names the root, for a target that has two.
+function(rendello_include_root target)
+    cmake_parse_arguments(arg "" "SCOPE;NAME" "PATHS" ${ARGN})
+    if(NOT arg_SCOPE)
+        set(arg_SCOPE PUBLIC)
+    endif()
+    if(NOT arg_NAME)
+        set(arg_NAME ${target})
+    endif()
+    set(root ${PROJECT_BINARY_DIR}/include/${arg_NAME})
+    foreach(path IN LISTS arg_PATHS)
+        cmake_path(ABSOLUTE_PATH path NORMALIZE OUTPUT_VARIABLE source)
+        string(REGEX REPLACE "/$" "" source ${source})
+        cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR}/src OUTPUT_VARIABLE name)
+        cmake_path(REMOVE_FILENAME name OUTPUT_VARIABLE parent)
+        file(MAKE_DIRECTORY ${root}/${parent})
+        file(CREATE_LINK ${source} ${root}/${name} SYMBOLIC)
+    endforeach()
+    target_include_directories(${target} ${arg_SCOPE} ${root})
+endfunction()
+
 function(rendello_precompile target)
     target_precompile_headers(${target} PRIVATE
         <algorithm> <array> <coroutine> <functional> <map> <memory> <optional> <ranges> <vector>
@@ -48,7 +72,7 @@ function(rendello_add_qml_library target)
     qt_add_library(${target} STATIC ${sources})
     set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOMOC_EXECUTABLE ${QUICK_MOC}
         QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
-    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    rendello_include_root(${target} PATHS ${arg_FOLDERS})
     target_link_libraries(${target} PUBLIC Qt6::Quick)
 
     if(NOT RENDELLO_COMPILE_QML)
@@ -58,9 +82,13 @@ function(rendello_add_qml_library target)
     qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qml
         OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${path} QML_FILES ${layouts} NO_LINT ${options})
 
-    # The generated type registration includes each header by its bare name.
+    # The generated type registration includes each header by its bare name. Qt adds the folder of the module's
+    # CMakeLists.txt for that, which for the game is all of src/; the registration alone gets the folders instead.
     list(TRANSFORM sources REPLACE "/[^/]+$" "" OUTPUT_VARIABLE folders)
     list(REMOVE_DUPLICATES folders)
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_qmltyperegistrations.cpp
         PROPERTIES INCLUDE_DIRECTORIES "${folders}")
+    get_target_property(includes ${target} INCLUDE_DIRECTORIES)
+    list(REMOVE_ITEM includes ${CMAKE_CURRENT_SOURCE_DIR})
+    set_target_properties(${target} PROPERTIES INCLUDE_DIRECTORIES "${includes}")
 endfunction()
