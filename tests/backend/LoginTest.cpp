@@ -16,6 +16,7 @@
 #include "support/Player.h"
 #include "support/ServerProcess.h"
 
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 namespace {
@@ -52,7 +53,6 @@ TEST(DeviceLogin, MakesAnAccountOnceAndNeverLogsItsSecret) {
         EXPECT_EQ(signIn["extra"]["scriptData"]["deepLink"].toString(), "rendello://invite/abc");
         EXPECT_EQ(signIn["extra"]["scriptData"]["lang"].toString(), "de");
         EXPECT_THAT(game.Log().filter(signIn["id"].toString()), testing::IsEmpty());
-        EXPECT_EQ(BackendInstance::StringToMD5("abc"), "900150983CD24FB0D6963F7D28E17F72");
         // As the gift's popup does when it closes.
         HandleLogin::TakeWelcomeGift();
     });
@@ -62,6 +62,16 @@ TEST(DeviceLogin, MakesAnAccountOnceAndNeverLogsItsSecret) {
         EXPECT_FALSE(login.isNewPlayer);
         EXPECT_EQ(CUser::USERID, phone.Recall("user"));
     });
+}
+
+TEST(DeviceLogin, SignsInWithTheDeviceIdAndItsDigestInCapitals) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(engine::WriteFile(folder.filePath("device-id"), "00112233445566778899aabbccddeeff"));
+    Game game({.dataDir = folder.path()});
+    EXPECT_EQ(Login(game).Outcome(), "");
+    const QJsonValue signIn = game.Backend().Sent("authenticate").first();
+    EXPECT_EQ(signIn["id"].toString(), "00112233445566778899aabbccddeeff");
+    EXPECT_EQ(signIn["token"].toString(), "B4377F7BABF2991B7D6983C4D3E19CD4");
 }
 
 TEST(DeviceLogin, EveryFailureEndsInANetworkErrorAndKeepsTheWelcomeGift) {

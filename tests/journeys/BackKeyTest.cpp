@@ -94,9 +94,11 @@ TEST_F(BackKey, AtTheTableLeadsThroughTheSideMenuToTheGameAndThenOut) {
 }
 
 TEST_F(BackKey, DoesNotLeaveAnUnsavedCountryBehind) {
-    Open(game.Root().countriesMenu);
-    game.Root().countriesMenu->idCountrySelected = "jp";
+    Open(game.Root().continentsMenu);
+    game.Click("goAsia", 2);
+    game.Click("CountriesMenu/jp");
     EXPECT_EQ(Back(), "CountriesMenu");
+    EXPECT_TRUE(game.Shows("popUpSaveCountry"));
 }
 
 TEST_F(BackKey, FollowsAShortcutOnce) {

@@ -1,3 +1,5 @@
+#include "engine/Runtime.h"
+#include "engine/Window.h"
 #include "foundation/CGlobals.h"
 #include "foundation/CUser.h"
 #include "modes/daily/DayChallengeMenu.h"
@@ -197,7 +199,10 @@ TEST_F(DailyChallenge, AFaultyCalendarGivesTheErrorDialogWhichLeadsBack) {
         EditCalendar([key = key, value = value](QJsonObject& calendar) { calendar.insert(key, value); });
         OpenCalendar();
         EXPECT_EQ(game.Text("popUpErrorConnectChallengeDays/message"), "INTERNAL SERVER ERROR");
-        game.Root().dayChallengeMenu->evtListener_PreviousMonth();
+        // A tap on the month's arrow meets the error, which holds the calendar.
+        const QQuickItem& previousMonth = game.Item("btPreviousMonth");
+        game.Tap(previousMonth.mapToItem(&game.Runtime().MainWindow().Stage(), previousMonth.boundingRect().center()));
+        game.Wait(0.5);
         EXPECT_FALSE(game.Shows("calendarContainer/button"));
         game.Click("popUpErrorConnectChallengeDays/btOk");
         EXPECT_EQ(test::CurrentMenuId(), "GameSelectMenu");

@@ -1,7 +1,6 @@
 #include "table/input/InputGameMouse.h"
 
 #include "engine/Clock.h"
-#include "engine/Log.h"
 #include "engine/world/BoxCollider.h"
 #include "rules/GameManagerSolitaire.h"
 #include "rules/HandleUndo.h"
@@ -58,8 +57,10 @@ void InputGameMouse::FollowPointer() {
 }
 
 void InputGameMouse::ReleaseCards(const QString& nameObjCollider, CCard& card) {
-    const bool isTap = gameManager.isSelectedPhase() && DistanceOnTable(card.Position(), posInitDrag) <= kTapReach &&
-                       engine::Time() - timeInitClick < DELTA_TIME;
+    if (!gameManager.isSelectedPhase())
+        return;
+    const bool isTap =
+        DistanceOnTable(card.Position(), posInitDrag) <= kTapReach && engine::Time() - timeInitClick < DELTA_TIME;
     if (isTap)
         ClickOnCard(card);
     else
@@ -73,10 +74,6 @@ void InputGameMouse::ClickOnCard(const CCard& card) {
 }
 
 QString InputGameMouse::CheckReleaseCardsPositionNav(const QString& nameObjCollider) const {
-    if (!gameManager.isSelectedPhase()) {
-        engine::LogInfo("NO IS SELECTED PHASE");
-        return {};
-    }
     if (Navigation::StackIndex(nameObjCollider) || Navigation::SeedIndex(nameObjCollider))
         return nameObjCollider;
     const CCard* card = gameManager.GetCardFromName(nameObjCollider);
