@@ -1,4 +1,8 @@
 // Dims the screen behind a dialog. It reaches far past its parent, so a dialog's motion never shows its edge.
+//
+// It fades in and out with the dialog it belongs to, never on its own, so that the dimming and the box arrive and
+// leave together. A dialog that hides its backdrop while it moves has a veil of the same shade in its place, which
+// fades with the dialog's motion.
 import QtQuick
 import Rendello.Widgets
 
@@ -9,10 +13,13 @@ Rectangle {
     anchors.margins: -400
     color: Theme.scrim
 
-    NumberAnimation on opacity {
-        running: scrim.visible
-        from: 0
-        to: 1
-        duration: Theme.motion / 2
+    Rectangle {
+        objectName: "veil"
+        parent: scrim.parent
+        anchors.fill: parent
+        anchors.margins: -400
+        z: -1
+        color: scrim.color
+        visible: !scrim.visible
     }
 }

@@ -85,6 +85,49 @@ TEST_F(Root, AButtonWithAnActionLeavesItsDialogOpen) {
     EXPECT_EQ(dialog, nullptr);
 }
 
+TEST_F(Root, TheDimmingComesAndGoesWithTheDialog) {
+    // A corner far from the box.
+    const auto corner = [&] {
+        const QImage screen = game.Picture();
+        return screen.pixelColor(4, screen.height() - 4).lightness();
+    };
+    const int bare = corner();
+    Dialogs::ShowError("dimmed");
+    game.Wait(0.1);
+    const int opening = corner();
+    game.Wait(0.5);
+    const int open = corner();
+    Dialogs::Close("dimmed");
+    game.Wait(0.05);
+    const int closing = corner();
+
+    EXPECT_LT(open, bare * 3 / 4) << bare;
+    for (const int moving : {opening, closing}) {
+        EXPECT_LT(moving, bare - (bare - open) / 4);
+        EXPECT_GT(moving, open);
+    }
+    game.Wait(0.5);
+    EXPECT_EQ(corner(), bare);
+}
+
+TEST_F(Root, AWaitThatEndsAtOnceNeverShowsTheSpinner) {
+    const auto pillOpacity = [&] { return game.Item("popUpMinimalLoading/pill").opacity(); };
+    root.CreatePopUpMinimalLoading();
+    root.ClosePopUpMinimalLoading();
+    double most = 0;
+    while (game.Shows("popUpMinimalLoading")) {
+        most = std::max(most, pillOpacity());
+        game.Step();
+    }
+    EXPECT_EQ(most, 0);
+
+    root.CreatePopUpMinimalLoading();
+    game.Wait(0.9);
+    EXPECT_EQ(pillOpacity(), 0);
+    game.Wait(0.5);
+    EXPECT_EQ(pillOpacity(), 1);
+}
+
 TEST_F(Root, ADoubleClickActsOnceAndReachesNothingBehind) {
     int behind = 0;
     int paid = 0;
