@@ -51,6 +51,8 @@ GALLERY_PAGE(dialogs) {
     root.OpenPopUpConnection();
     shoot("loading", "PopUpLoadingMenu");
     root.CreatePopUpMinimalLoading();
+    // The spinner comes in only after a wait that a player notices.
+    game.Wait(1);
     UI_Root::CreateToastNotify(AnchorPresets::BottonCenter, 80, 5, Lang::_L("NETWORK_ERROR"));
     shoot("spinner-and-toast", "popUpMinimalLoading");
 }
