@@ -7,6 +7,8 @@ PopUpMonthComplete {
     id: popUp
 
     Scrim { id: blackBackground }
+    // Behind the panel, so that it never hides what the panel says.
+    Confetti {}
     PrizeFrame {
         title: Title { id: title }
         actions: PrimaryButton { id: btOk; Layout.fillWidth: true; Layout.fillHeight: true; onClicked: popUp.PressBtOk() }
@@ -26,5 +28,4 @@ PopUpMonthComplete {
             }
         }
     }
-    Confetti {}
 }

@@ -22,6 +22,8 @@ PopUpEndGame {
     }
 
     Scrim {}
+    // Behind the panel, so that it never hides what the panel says.
+    Confetti { id: confetti; visible: false }
     PrizeFrame {
         id: frame
         title: Title { id: title }
@@ -67,5 +69,4 @@ PopUpEndGame {
             Paragraph { id: textChoice; size: Theme.title; bold: true; centered: true }
         }
     }
-    Confetti { id: confetti; visible: false }
 }

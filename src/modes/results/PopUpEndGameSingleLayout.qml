@@ -7,6 +7,8 @@ PopUpEndGameSingle {
     id: popUp
 
     Scrim {}
+    // Behind the panel, so that it never hides what the panel says.
+    Confetti {}
     PrizeFrame {
         id: frame
         title: Title { id: title }
@@ -45,5 +47,4 @@ PopUpEndGameSingle {
             BarPlate { CoinsBarLayout { id: coinsBar } }
         }
     }
-    Confetti {}
 }

@@ -12,6 +12,8 @@ PopUpEndGameVegas {
     }
 
     Scrim {}
+    // Behind the panel, so that it never hides what the panel says.
+    Confetti { visible: jackPot.visible }
     PrizeFrame {
         id: frame
         vegas: true
@@ -46,5 +48,4 @@ PopUpEndGameVegas {
             Purse { id: textPiggy; color: Theme.shade }
         }
     }
-    Confetti { visible: jackPot.visible }
 }
