@@ -33,7 +33,8 @@ Item {
 
         readonly property real overhang: frame.hasTitle ? ribbon.height / 2 : 0
         readonly property real head: frame.hasTitle ? overhang + 10 : frame.padding
-        readonly property real foot: frame.padding - 4 + (buttonRow.implicitHeight > 0 ? buttonRow.height + 12 : 0)
+        // The gap above the buttons opens with a row that grows in.
+        readonly property real foot: frame.padding - 4 + (buttonRow.implicitHeight > 0 ? buttonRow.height + Math.min(12, buttonRow.implicitHeight) : 0)
 
         anchors.centerIn: parent
         anchors.verticalCenterOffset: overhang / 2
