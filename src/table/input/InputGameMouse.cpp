@@ -57,8 +57,11 @@ void InputGameMouse::FollowPointer() {
 }
 
 void InputGameMouse::ReleaseCards(const QString& nameObjCollider, CCard& card) {
-    if (!gameManager.isSelectedPhase())
+    // A card that could not be lifted, such as one the table turned face down meanwhile, has nothing to drop.
+    if (!gameManager.isSelectedPhase()) {
+        qDebug("NO IS SELECTED PHASE");
         return;
+    }
     const bool isTap =
         DistanceOnTable(card.Position(), posInitDrag) <= kTapReach && engine::Time() - timeInitClick < DELTA_TIME;
     if (isTap)
