@@ -68,10 +68,13 @@ void HandleFacebook::ActivateApp() {
 }
 
 void HandleFacebook::DoLoginFB() {
-    if (Sdk().IsInitialized())
+    // Before the network's kit is ready nothing is asked and nothing is raised: the login's second attempt asks again.
+    if (IsReady())
         Sdk().LogIn(perms, {this, &HandleFacebook::AuthCallback});
-    else
-        OnFailAuthFacebookLogin();
+}
+
+bool HandleFacebook::IsReady() {
+    return Sdk().IsInitialized();
 }
 
 void HandleFacebook::AuthCallback(const SocialNetwork::Result& result) {

@@ -28,6 +28,8 @@ public:
 
     /// Ends in exactly one of the three login events.
     void DoLoginFB();
+    /// `DoLoginFB` can ask the player.
+    static bool IsReady();
     static void LogOutFB();
     static bool isFBLoggedIn();
     /// Whether the token ran out before today began.

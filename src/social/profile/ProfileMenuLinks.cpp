@@ -85,6 +85,9 @@ void ProfileMenu::DoAddFacebook() {
                                    Lang::_L("FACEBOOK_ALREADY_ADDED"));
     if (!BeginLinkChange())
         return;
+    // A sign-in that cannot start raises nothing, which would leave the spinner turning.
+    if (!HandleFacebook::IsReady())
+        return CallbackFailAddFB();
     OneShot(this, Waiting::Silently)
         .On(HandleFacebook::OnSuccessAuthFacebookLogin, &ProfileMenu::CallbackSuccessAuthFacebookLogin)
         .On(HandleFacebook::OnFailAuthFacebookLogin, &ProfileMenu::CallbackFailAddFB)
