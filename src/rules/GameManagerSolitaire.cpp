@@ -267,7 +267,7 @@ void GameManagerSolitaire::GameOver(bool startAnimation) {
         return;
     uiRoot->CloseQuestions();
     DisableInput();
-    winBonus = startAnimation ? BONUS_WIN_OFFSET_TIME / std::max(timeGame, 1) : 0;
+    winBonus = startAnimation ? deals::scoring::WinBonus(timeGame) : 0;
     ReportResult(startAnimation);
     if (!startAnimation) {
         OpenPopUpEndGame();

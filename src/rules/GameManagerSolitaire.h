@@ -1,5 +1,6 @@
 #pragma once
 
+#include "deals/Scoring.h"
 #include "engine/AudioClip.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
@@ -31,25 +32,26 @@ class GameManagerSolitaire : public engine::Object {
     Q_OBJECT
 
 public:
-    static constexpr int NUM_CARDS = 52;
-    static constexpr double TIME_AUTOMATIC_ORDER = 0.2;
+    static constexpr int NUM_CARDS = deals::kDeckSize;
+    static constexpr double TIME_AUTOMATIC_ORDER = deals::scoring::kAutoCompleteStepMillis / 1000.0;
     static constexpr double TIME_CHECK_WIN = 0.5;
-    static constexpr double TIMER_POINTS = 5;
+    static constexpr double TIMER_POINTS = deals::scoring::kTimePenaltySeconds;
     /// Carried and flying cards are drawn this much above the rest.
     static constexpr int OFFSET_DEPTH_SELECTED = 200;
     /// The step of the waste's fan in portrait.
     static constexpr float SHIFT_ALIGN = 0.27f;
     static constexpr float VOLUME_SEED_SOUND = 0.35f;
 
-    static constexpr int POINTS_FROM_OPENCARD_TO_STACK = 5;
-    static constexpr int POINTS_FROM_OPENCARD_TO_SEED = 15;
-    static constexpr int POINTS_FROM_STACK_TO_SEED = 10;
-    static constexpr int POINTS_FROM_SEED_TO_STACK = -10;
-    static constexpr int POINTS_DISCOVERY_CARD_ON_STACK = 5;
-    static constexpr int POINTS_TIMER_MALUS = -1;
-    static constexpr int POINTS_UNDO_MALUS = -2;
+    // The score, from the table that the server also bounds results by.
+    static constexpr int POINTS_FROM_OPENCARD_TO_STACK = deals::scoring::kWasteToPile;
+    static constexpr int POINTS_FROM_OPENCARD_TO_SEED = deals::scoring::kWasteToFoundation;
+    static constexpr int POINTS_FROM_STACK_TO_SEED = deals::scoring::kPileToFoundation;
+    static constexpr int POINTS_FROM_SEED_TO_STACK = deals::scoring::kFoundationToPile;
+    static constexpr int POINTS_DISCOVERY_CARD_ON_STACK = deals::scoring::kTurnUp;
+    static constexpr int POINTS_TIMER_MALUS = deals::scoring::kTimePenalty;
+    static constexpr int POINTS_UNDO_MALUS = deals::scoring::kUndoPenalty;
     /// Divided by the seconds played, this is the bonus for a win.
-    static constexpr int BONUS_WIN_OFFSET_TIME = 150000;
+    static constexpr int BONUS_WIN_OFFSET_TIME = deals::scoring::kWinBonus;
 
     static inline engine::Ref<GameManagerSolitaire> instance;
     /// A change of the score that is worth showing.

@@ -1,3 +1,4 @@
+#include "deals/Scoring.h"
 #include "engine/Scenes.h"
 #include "engine/Screen.h"
 #include "foundation/CGlobals.h"
@@ -6,7 +7,6 @@
 #include "foundation/records/DataPopUpEndGame.h"
 #include "rules/HandleUndo.h"
 #include "rules/UI_RootTableMenu.h"
-#include "server/areas/Results.h"
 #include "support/ServerProbe.h"
 #include "support/SignedInGame.h"
 #include "support/TablePlayer.h"
@@ -76,7 +76,7 @@ TEST_P(PreparedDeal, IsWonByHandScoredAndPaidOnce) {
     const solver::Line line = player.WinningLine();
     // Points in hand, so that none of the time's toll is lost to the floor of zero; as many as the line leaves short
     // of the most that a game can score, which the server holds the result to.
-    const int lent = server::results::kMostCardPoints - PointsFor(line);
+    const int lent = deals::scoring::kMostCardPoints - PointsFor(line);
     Table().UpdatePoints(lent);
 
     player.Win(TablePlayer::AutoComplete::Decline);
