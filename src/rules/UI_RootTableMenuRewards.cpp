@@ -102,6 +102,7 @@ void UI_RootTableMenu::StartAnimWinCoin() {
 
 void UI_RootTableMenu::OnPurchase(const QString& type) {
     typeReward = type;
+    wasVideoEarned = false;
     type == kShuffle ? HandleAnalytics::SuccessPurchaseShuffleCoins() : HandleAnalytics::SuccessPurchaseMagnetCoins();
     Invoke("CallServer", 1.5, &UI_RootTableMenu::CallServer);
 }
@@ -121,6 +122,11 @@ void UI_RootTableMenu::CallServer() {
 }
 
 void UI_RootTableMenu::OnPowerUpReply(const BackendTypedResponse& reply, const QString& shortCode) {
+    if (wasVideoEarned && ErrorsOf(reply).ContainsKey("NOT_ALLOWED")) {
+        // The server pays only so many videos a day.
+        ClosePopUpMinimalLoading();
+        return CreatePopUpError();
+    }
     const CswData powerUps = ScriptDataOf(reply).ObjectOrEmpty("powerUps");
     if (reply.HasErrors() || !powerUps.ContainsKey(shortCode == kMagnetGood ? "MAGNET" : "SHUFFLE")) {
         ShowNetworkError();

@@ -1,4 +1,5 @@
 #include "foundation/CUser.h"
+#include "foundation/Lang.h"
 #include "platform/Services.h"
 #include "rules/powerups/HandleMagnetic.h"
 #include "rules/powerups/ShuffleMode.h"
@@ -96,6 +97,22 @@ TEST_P(OfferedPowerUp, GivesItForAVideoWatchedToTheEnd) {
     ExpectGranted(game, player);
     EXPECT_EQ(adverts.requestCount, requests + 1);
     ExpectBalance(game, {250, 0});
+}
+
+TEST_P(OfferedPowerUp, SaysTheVideoFailedWhenTheServerPaysNoMoreVideosToday) {
+    test::Installation device({.settings = {{"server", QJsonObject{{"videoRewardsPerDay", 0}}}}});
+    device.Run([](Game& game) {
+        test::ReachStartMenu(game);
+        TablePlayer player = SitDown(game, 250);
+        OpenOffer(game, player, GetParam());
+        game.Click("OfferPanel/btYes");
+        test::WatchVideo(game);
+        EXPECT_EQ(Dismiss(game, "failVideoReward"), Lang::_L("FAIL_VIDEO_REWARD"));
+        EXPECT_FALSE(game.Shows("NetworkError"));
+        EXPECT_EQ(game.Backend().Sent("BuyVirtualGoodsRequest").size(), 1);
+        player.WaitUntilReady();
+        ExpectBalance(game, {250, 0});
+    });
 }
 
 TEST_P(OfferedPowerUp, LeadsThroughTheCoinsDialogAndBack) {

@@ -2,6 +2,7 @@
 #include "engine/Window.h"
 #include "foundation/CGlobals.h"
 #include "foundation/CUser.h"
+#include "foundation/Lang.h"
 #include "modes/daily/DayChallengeMenu.h"
 #include "support/BackendTap.h"
 #include "support/ServerProbe.h"
@@ -112,6 +113,25 @@ TEST_F(DailyChallenge, ThreeLossesLockTheCalendarAndAVideoUnlocksIt) {
     game.Click("resetTimerSuccess/btOk", 0);
     game.WaitForScene("table");
     EXPECT_EQ(game.Backend().Sent("RESET_TIMER_DAY_CHALLENGE").size(), 1);
+}
+
+TEST_F(DailyChallenge, AVideoThatTheServerDoesNotPayForSaysSoAndLeavesTheLock) {
+    // The day's share of unlocks has been taken.
+    const qint64 noon = QDateTime({2026, 3, 10}, {12, 0}, QTimeZone::utc()).toMSecsSinceEpoch();
+    for (int count = 0; count < 20; ++count)
+        server.db.Run("INSERT INTO video_rewards (player, kind, rewarded_at) VALUES (?, 2, ?)", server.player, noon);
+    OpenCalendar();
+    for (int loss = 0; loss < 3; ++loss) {
+        PlaySelectedDay();
+        GiveUp();
+    }
+    game.Click("DayChallengeMenu/btPlay", 1);
+    game.Click("PopUpCountdown/btYes");
+    test::WatchVideo(game);
+    EXPECT_EQ(test::Dismiss(game, "failVideoReward"), Lang::_L("FAIL_VIDEO_REWARD"));
+    EXPECT_EQ(game.Backend().Sent("RESET_TIMER_DAY_CHALLENGE").size(), 1);
+    game.Click("DayChallengeMenu/btPlay", 1);
+    EXPECT_TRUE(game.Text("PopUpCountdown/timer").startsWith("59:"));
 }
 
 TEST_F(DailyChallenge, TheLockCountsDownToZeroAndEndsWithItsDialog) {

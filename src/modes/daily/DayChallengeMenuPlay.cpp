@@ -129,6 +129,9 @@ void DayChallengeMenu::OnUserEarnedVideoreward() {
 }
 
 void DayChallengeMenu::OnTimerReset(const LogEventResponse& response) {
+    // The server pays only so many videos a day, and lifts a lock only once.
+    if (ErrorsOf(response).ContainsKey("NOT_ALLOWED"))
+        return Dialogs::ShowError("failVideoReward", "FAIL_VIDEO_REWARD");
     if (response.HasErrors())
         return PressButtonPlay();
     CreatePopUpLockDay({DataPopUpLockDay::TYPE::UNLOCK, [this] { CallbackOkResetTimer(); }}, kUnlockedId);
