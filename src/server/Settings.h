@@ -74,6 +74,8 @@ struct Settings {
     Millis removalSubscription = 30 * kDay;
     Millis removalTemporary = 90 * kDay;
     Millis videoRewardGap = 3 * kSecond;
+    /// Of each kind, in any 24 hours: the server cannot see whether a video was watched.
+    int videoRewardsPerDay = 20;
     Millis unusedCreditDelay = kMinute;
 
     // Games
@@ -85,6 +87,10 @@ struct Settings {
     Millis playTimeSlack = 5 * kSecond;
     /// How long each counted game's hand-out and length are kept, for fitting later games beside it.
     Millis playMemory = kDay;
+    /// How long before its account began a game that the device dealt by itself may have begun.
+    Millis offlineHeadStart = kHour;
+    /// The most games that count for one account in any 24 hours, more than anyone plays.
+    int paidGamesPerDay = 300;
     int dailyMonths = 3;
     int dailyDrawThreeOneIn = 5;
     int dailyLossLimit = 3;
@@ -97,6 +103,9 @@ struct Settings {
     int botScoreMin = 600;
     int botScoreMax = 1600;
     int botScoreDropPerLevel = 150;
+    /// The most challenge prizes paid in any 24 hours to one player against one other person, and in all.
+    int challengePrizesPerPairPerDay = 3;
+    int challengePrizesPerDay = 30;
     Millis lobbyWait = 5 * kSecond;
     Millis lobbyLife = 30 * kSecond;
 

@@ -1,5 +1,6 @@
 #include "backend/CS.h"
 #include "foundation/CUser.h"
+#include "server/Time.h"
 #include "support/Community.h"
 #include "support/FaultyProxy.h"
 #include "support/Installation.h"
@@ -51,7 +52,7 @@ protected:
     }
 
     /// The game steps its clock faster than the server's runs, so its games take less of the server's time than they
-    /// say.
+    /// say: up to twice as long, for a game that the slack lets overrun by its own length.
     const test::ServerProcess server{{{"playTimeSlackSeconds", 3600}}};
     const quint16 port = FaultyProxy::FreePort();
     test::Installation phone;
@@ -150,8 +151,11 @@ TEST_F(OverAFaultyNetwork, AVegasWinWhoseReportIsCutIsPaidAfterANewStake) {
         winAndCollect();
         EXPECT_EQ(CS::DurableQueueCount(), 1);
 
-        // The next stake goes ahead of the result that waits, which arrives while its game is played.
+        // The next stake goes ahead of the result that waits, which arrives while its game is played. The slack lets
+        // each game overrun its real time by no more than its own length, so the two stakes are taken to have been
+        // made a while ago, where the game's clock has run.
         stake();
+        test::ServerProbe(server.DataDir()).db.Run("UPDATE vegas_stakes SET staked_at = staked_at - ?", server::kHour);
         proxy.LetThrough();
         winAndCollect();
         WaitUntilAllIsAnswered(game);

@@ -192,5 +192,15 @@ TEST_F(ServerChallenges, ALoneSeekerGetsABotWhoseScoreShowsOnlyAfterwards) {
     EXPECT_EQ(Report(ann, "MatchNotFound", annHears->Take().value(0)), "NOT_ALLOWED");
 }
 
+TEST_F(ServerChallenges, ABotPaysEveryWinAgainstItUpToTheDaysPrizes) {
+    const QString bot = Probe(ann).BotId(1);
+    for (int count = 0; count < 4; ++count) {
+        const QString id = ann.Challenge(bot);
+        ann.PostScore(id, 2000);
+        EXPECT_EQ(ann.Refusal("COLLECT_CHALL_COINS", Instance(id)), "") << count;
+    }
+    EXPECT_EQ(ann.Piggy(), 4 * 15);
+}
+
 } // namespace
 } // namespace test

@@ -37,8 +37,9 @@ TEST_F(ServerRepeats, ARepeatGetsTheFirstAnswerWithoutActingAgainAlsoAfterAResta
 }
 
 TEST_F(ServerRepeats, ARefusalIsRepeatedEvenWhenTheRequestWouldNowSucceed) {
-    // After a win of 20 s, one of nearly a day does not fit in the day before it, until a minute has passed.
-    const QJsonObject win = With(LocalWin(), {{"TIME_MATCH", 24 * 3600 - 10}, {"POINTS", 700}});
+    // After a win of 20 s, one of nearly an hour does not fit in the new account's head start, until a minute has
+    // passed.
+    const QJsonObject win = With(LocalWin(), {{"TIME_MATCH", 3600 - 10}, {"POINTS", 700}});
     ann.Do("SCORE", Once(LocalWin(), "a"));
     EXPECT_EQ(ann.Refusal("SCORE", Once(win, "b")), "NOT_ALLOWED");
     Pass(kMinute);

@@ -145,17 +145,39 @@ TEST_F(ServerResults, OfflineWinsReplayedTogetherCountEvenWhenPlayedBeforeTheAcc
 }
 
 TEST_F(ServerResults, OfflineWinsEarnNoFasterThanRealTime) {
-    // A game that the client dealt can have begun at most a day back, and each one counted holds later ones back for
-    // a day from its arrival.
-    EXPECT_EQ(ann.Refusal("SCORE", LocalWin(24 * 3600 + 6)), "NOT_ALLOWED");
-    EXPECT_EQ(ann.Refusal("SCORE", LocalWin(24 * 3600 - 10)), "");
+    // A new account's device may have played for an hour before it first reached the server, and no longer.
+    EXPECT_EQ(ann.Refusal("SCORE", LocalWin(3600 + 6)), "NOT_ALLOWED");
+    EXPECT_EQ(ann.Refusal("SCORE", LocalWin(3600 - 10)), "");
     EXPECT_EQ(ann.Refusal("SCORE", LocalWin(20)), "NOT_ALLOWED");
     Pass(10 * kSecond);
     EXPECT_EQ(ann.Refusal("SCORE", LocalWin(20)), "");
     EXPECT_EQ(ann.Refusal("SCORE", LocalWin(20)), "NOT_ALLOWED");
+    // Later, a game that the client dealt can have begun at most a day back, and each one counted holds later ones back
+    // for a day from its arrival.
+    Pass(kDay);
+    EXPECT_EQ(ann.Refusal("SCORE", LocalWin(24 * 3600 + 6)), "NOT_ALLOWED");
+    EXPECT_EQ(ann.Refusal("SCORE", LocalWin(24 * 3600 - 10)), "");
+    EXPECT_EQ(ann.Refusal("SCORE", LocalWin(20)), "NOT_ALLOWED");
     Pass(kDay);
     EXPECT_EQ(ann.Refusal("SCORE", LocalWin(20)), "");
-    EXPECT_EQ(ann.Piggy(), 60);
+    EXPECT_EQ(ann.Piggy(), 80);
+}
+
+TEST_F(ServerResults, NoAccountCountsMoreGamesInADayThanAPersonPlays) {
+    // A day old, the account could claim a day of games that its device dealt, one after another.
+    Pass(kDay + kHour);
+    for (int count = 0; count < 300; ++count)
+        ASSERT_EQ(ann.Refusal("SCORE", LocalWin(20)), "") << count;
+    EXPECT_EQ(ann.Refusal("SCORE", LocalWin(20)), "NOT_ALLOWED");
+    const QJsonObject deal = Deal();
+    Pass(20 * kSecond);
+    EXPECT_EQ(ann.Refusal("SCORE", Win(deal, 20)), "NOT_ALLOWED");
+    EXPECT_EQ(ann.Piggy(), 300 * 20);
+    // Any 24 hours: the day's first games make room as they leave it.
+    Pass(kDay - 21 * kSecond);
+    EXPECT_EQ(ann.Refusal("SCORE", LocalWin(20)), "NOT_ALLOWED");
+    Pass(kSecond);
+    EXPECT_EQ(ann.Refusal("SCORE", LocalWin(20)), "");
 }
 
 TEST_F(ServerResults, AVegasResultThatWaitedBehindANewerStakeSettlesItsOwn) {

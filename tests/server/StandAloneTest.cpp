@@ -225,8 +225,8 @@ struct Winner {
 
 TEST_F(StandAloneServer, AfterAKillUnderLoadEveryAcknowledgedWinIsPaidExactlyOnce) {
     // With one deal remembered, a deal whose answer was lost cannot stand in for a later one with the same id. The
-    // wins take no time, which only a server that allows wins that quick counts.
-    ServerProcess process({{"rememberedDeals", 1}, {"minWinSeconds", 0}});
+    // wins take no time and come by the hundred, which only a server that allows them counts.
+    ServerProcess process({{"rememberedDeals", 1}, {"minWinSeconds", 0}, {"paidGamesPerDay", 100000000}});
     std::vector<Winner> winners{{"a"}, {"b"}, {"c"}, {"d"}, {"e"}, {"f"}};
     for (int round = 0; round < 3; ++round) {
         std::atomic<int> allWins = 0;

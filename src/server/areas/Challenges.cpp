@@ -201,6 +201,20 @@ QJsonObject ListEntry(Context& context, PlayerId player, const players::Profile&
             {"scriptData", scriptData}};
 }
 
+/// Prizes are limited in any 24 hours, in all and against each person, so that accounts made to lose cannot feed one
+/// that wins. A bot loses only to games really played, so it counts towards the whole only.
+void RequireRoomForPrize(Context& context, PlayerId winner, PlayerId loser) {
+    const Settings& settings = context.settings;
+    const Millis since = context.now - kDay;
+    Require(context.db.Value<int>("SELECT count(*) FROM challenge_prizes WHERE player = ? AND paid_at > ?", winner,
+                                  since) < settings.challengePrizesPerDay);
+    if (players::ProfileOf(context, loser).botNumber)
+        return;
+    Require(
+        context.db.Value<int>("SELECT count(*) FROM challenge_prizes WHERE player = ? AND paid_at > ? AND opponent = ?",
+                              winner, since, loser) < settings.challengePrizesPerPairPerDay);
+}
+
 std::optional<QString> RunningBetween(Context& context, PlayerId player, PlayerId other) {
     return context.db.Value<std::optional<QString>>(
         "SELECT uuid FROM challenges WHERE challenger = @one AND challenged = @other AND running = 1 UNION ALL "
@@ -243,7 +257,9 @@ void PostScore(Context& context, PlayerId player, const QString& id, const Score
     Seat& seat = challenge.SeatOf(player);
     Require(challenge.state == State::Accepted && !seat.score);
     results::RequirePossiblePoints(score.points, score.seconds, score.won);
-    results::Admit(context, player, {challenge.createdAt, score.seconds, score.won});
+    // A game left early says how long it went on, but its points say how long it at least took.
+    const int seconds = score.won ? score.seconds : std::max(score.seconds, results::ShortestSeconds(score.points));
+    results::Admit(context, player, {challenge.createdAt, seconds, score.won});
     seat = {player, true, score.points};
     statistics::AddTime(context, player, score.seconds);
     const Seat& rival = challenge.SeatFacing(player);
@@ -256,8 +272,13 @@ void PostScore(Context& context, PlayerId player, const QString& id, const Score
 void CollectCoins(Context& context, PlayerId player, const QString& id) {
     Challenge challenge = LoadFor(context, player, id);
     Require(challenge.winner == player && !challenge.collected);
+    const PlayerId loser = challenge.SeatFacing(player).player;
+    RequireRoomForPrize(context, player, loser);
     challenge.collected = true;
     Save(context, challenge);
+    context.db.Run("INSERT INTO challenge_prizes (player, opponent, paid_at) VALUES (?, ?, ?)", player, loser,
+                   context.now);
+    context.db.Run("DELETE FROM challenge_prizes WHERE player = ? AND paid_at <= ?", player, context.now - kDay);
     wallet::AddToPiggy(context, player, context.settings.Coins("COINS_MUILTIPLAYER"));
 }
 

@@ -3,6 +3,7 @@
 #include "server/areas/Deal.h"
 #include "server/areas/Results.h"
 #include "server/areas/Statistics.h"
+#include "server/areas/Videos.h"
 #include "server/areas/Wallet.h"
 
 namespace server::daily {
@@ -166,6 +167,8 @@ void FinishDay(Context& context, PlayerId player, QDate date, bool won, int seco
 }
 
 void ClearLock(Context& context, PlayerId player) {
+    // Lifting a lock is a video's reward: once for each lock, while it holds.
+    Require(LockOf(context, player).IsClosed() && videos::Claim(context, player, videos::Reward::DayUnlock));
     SaveLock(context, player, {});
 }
 

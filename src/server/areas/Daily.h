@@ -11,6 +11,7 @@ QJsonObject Calendar(Context& context, PlayerId player);
 /// The day's deal, or the lock's times while the player is locked out.
 QJsonObject DealDay(Context& context, PlayerId player, QDate date);
 void FinishDay(Context& context, PlayerId player, QDate date, bool won, int seconds);
+/// Lifts the lock for a watched video: only while it holds, and within the day's share of such rewards.
 void ClearLock(Context& context, PlayerId player);
 void RewardMonth(Context& context, PlayerId player, QDate firstDay);
 void DropOldMonths(Context& context);

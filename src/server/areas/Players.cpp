@@ -54,9 +54,10 @@ PlayerId Create(Context& context, const QString& language, const QString& countr
     context.db.AfterCommit([&names = context.names, key] { names.Add(key); });
     return context.db.Value<PlayerId>(
         "INSERT INTO players (uuid, name, name_key, skeleton, folded_skeleton, avatar, country, language, coins, "
-        "shuffles, last_announcement) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, (SELECT stamp FROM state)) RETURNING id",
+        "shuffles, created_at, last_announcement) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, (SELECT stamp FROM state)) "
+        "RETURNING id",
         NewUuid(), name, key, skeletons.exact, skeletons.folded, avatar, country, language,
-        context.settings.startingCoins, context.settings.startingShuffles);
+        context.settings.startingCoins, context.settings.startingShuffles, context.now);
 }
 
 void CreateMissingBots(Context& context) {

@@ -1,5 +1,6 @@
 #include "server/areas/Store.h"
 
+#include "server/areas/Videos.h"
 #include "server/areas/Wallet.h"
 
 namespace server::store {
@@ -45,13 +46,13 @@ bool UseCredit(Context& context, PlayerId player, PowerUp powerUp) {
                           player, powerUp) > 0;
 }
 
-bool ClaimVideoReward(Context& context, PlayerId player) {
-    return context.db.Run("UPDATE players SET video_reward_at = @now WHERE id = ? AND abs(@now - video_reward_at) >= ?",
-                          context.now, player, context.settings.videoRewardGap) > 0;
+videos::Reward VideoRewardOf(PowerUp powerUp) {
+    return powerUp == PowerUp::Magnet ? videos::Reward::Magnet : videos::Reward::Shuffle;
 }
 
+/// A power-up that was not paid for is a video's reward.
 Receipt FetchPowerUp(Context& context, PlayerId player, PowerUp powerUp) {
-    Require(UseCredit(context, player, powerUp) || ClaimVideoReward(context, player));
+    Require(UseCredit(context, player, powerUp) || videos::Claim(context, player, VideoRewardOf(powerUp)));
     Grant(context, player, powerUp);
     return {.isPowerUp = true};
 }

@@ -315,8 +315,8 @@ CREATE INDEX plays_by_player ON plays (player, handed_out)
 )";
 
 /// Each game's arrival, which decides how long it is remembered, and every Vegas stake that awaits its result, as a
-/// result may come after a newer stake was opened. `created_at` is not read: a game that the client dealt itself may
-/// have begun before its account, on a device that had not yet reached the server.
+/// result may come after a newer stake was opened. `created_at` bounds how long before its account began a game that
+/// the client dealt itself may have begun; accounts that left it 0 are not bounded by it.
 constexpr Sql kReplayedResults = R"(
 ALTER TABLE players ADD COLUMN created_at INTEGER NOT NULL DEFAULT 0
 
@@ -352,9 +352,31 @@ CREATE TABLE local_results (
 CREATE INDEX local_results_by_player ON local_results (player, id)
 )";
 
+/// The rewards that the server cannot check and so limits in any 24 hours: the challenge prizes paid, with the opponent
+/// who lost, and the rewards of videos by their kind.
+constexpr Sql kLimitedRewards = R"(
+CREATE TABLE challenge_prizes (
+    id       INTEGER PRIMARY KEY,
+    player   INTEGER NOT NULL REFERENCES players,
+    opponent INTEGER NOT NULL REFERENCES players,
+    paid_at  INTEGER NOT NULL
+)
+
+CREATE INDEX challenge_prizes_by_player ON challenge_prizes (player, paid_at)
+
+CREATE TABLE video_rewards (
+    id          INTEGER PRIMARY KEY,
+    player      INTEGER NOT NULL REFERENCES players,
+    kind        INTEGER NOT NULL,
+    rewarded_at INTEGER NOT NULL
+)
+
+CREATE INDEX video_rewards_by_player ON video_rewards (player, kind, rewarded_at)
+)";
+
 /// A database's version is the number of these that it has been through. Only ever append.
 constexpr Sql kMigrations[] = {kFirstSchema,  kInvitations,     kNameSkeletons, kAnsweredRequests,
-                               kHandOutTimes, kReplayedResults, kLocalResults};
+                               kHandOutTimes, kReplayedResults, kLocalResults,  kLimitedRewards};
 
 } // namespace
 
