@@ -1,3 +1,5 @@
+#include "engine/Clock.h"
+#include "engine/Runtime.h"
 #include "engine/world/BoxCollider.h"
 #include "foundation/CGlobals.h"
 #include "rules/HandleUndo.h"
@@ -9,6 +11,8 @@
 #include "table/layout/TextMeshTable.h"
 
 #include <gmock/gmock.h>
+
+#include <ranges>
 
 namespace {
 
@@ -120,6 +124,42 @@ TEST_F(Play, ATapFindsTheFoundationThenTheFullestPileOrShakes) {
     EXPECT_TRUE(Table().GetCardFromName("picche12")->IsMoving());
     player.WaitUntilReady();
     EXPECT_EQ(Table().numMoves, 3);
+}
+
+TEST_F(Play, ARefusedCardSwingsSideToSideForTheSameTimeAtAnyFrameRate) {
+    constexpr float kIntensity = 0.1f;
+    QList<double> lengths;
+    for (const double framesPerSecond : {30.0, 60.0, 144.0}) {
+        SCOPED_TRACE(framesPerSecond);
+        player.WaitUntilReady();
+        CCard& card = *Table().GetCardFromName("picche12");
+        game.Tap(TablePlayer::PointOnCard("picche12"));
+        const double start = engine::Time();
+        QList<float> offsets;
+        for (int frame = 0; frame < 100 && (frame == 0 || card.IsMoving()); ++frame) {
+            game.Runtime().Step(1 / framesPerSecond);
+            offsets << card.LocalPosition().x();
+        }
+        ASSERT_FALSE(card.IsMoving());
+        lengths << engine::Time() - start;
+        EXPECT_EQ(offsets.last(), 0);
+
+        const auto largest = [](QList<float> part) {
+            return std::ranges::max(part | std::views::transform([](float x) { return std::abs(x); }));
+        };
+        const qsizetype third = offsets.size() / 3;
+        EXPECT_LE(largest(offsets), kIntensity);
+        EXPECT_GT(largest(offsets.mid(0, third)), kIntensity / 2);
+        EXPECT_LT(largest(offsets.mid(2 * third)), largest(offsets.mid(0, third)) / 2);
+        if (framesPerSecond >= 60) {
+            int turns = 0;
+            for (qsizetype i = 1; i < offsets.size(); ++i)
+                turns += offsets[i - 1] * offsets[i] < 0;
+            EXPECT_GE(turns, 4) << "it swings to both sides, more than once";
+        }
+    }
+    for (const double length : lengths)
+        EXPECT_NEAR(length, 0.24, 1.0 / 30);
 }
 
 TEST_F(Play, ALongPressIsNoTapAndACardCanBeCarriedBackHome) {

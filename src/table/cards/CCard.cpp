@@ -1,7 +1,7 @@
 #include "table/cards/CCard.h"
 
 #include "deals/Deal.h"
-#include "engine/Random.h"
+#include "engine/Clock.h"
 #include "engine/world/BoxCollider.h"
 #include "engine/world/SpriteRenderer.h"
 #include "foundation/Sound.h"
@@ -12,12 +12,28 @@
 #include "table/layout/CSetLayout.h"
 #include "table/layout/DrawDepth.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace {
 
 /// Thinner than the step in z between two cards of a pile.
 constexpr float kColliderThickness = 0.004f;
+/// How far a refused card swings at first, in world units, and how much of that it loses in each frame of 60 Hz.
 constexpr float shake_intensity = 0.1f;
 constexpr float shake_decay = 0.007f;
+/// The swings fade to nothing in this time, whatever the frame rate.
+constexpr double kShakeSeconds = shake_intensity / shake_decay * engine::kFrameSeconds;
+/// Full swings to each side and back: a quick "no", not a buzz.
+constexpr double kShakeSwings = 3;
+
+/// How far sideways a shaking card stands from its place that long after the shake began.
+float ShakeOffset(double elapsed) {
+    if (elapsed < 0 || elapsed >= kShakeSeconds)
+        return 0;
+    const double progress = elapsed / kShakeSeconds;
+    return float(shake_intensity * (1 - progress) * std::sin(2 * std::numbers::pi * kShakeSwings * progress));
+}
 
 world::SpriteRenderer* AddFace(CCard& card, const QString& name, QQuaternion side) {
     auto* face = engine::Create<world::SpriteRenderer>(name, &card);
@@ -166,15 +182,15 @@ void CCard::Settle() {
 void CCard::Shake() {
     originPosition = LocalPosition();
     startShake = true;
-    temp_shake_intensity = shake_intensity;
+    shakeElapsed = 0;
 }
 
 void CCard::Update() {
     if (!startShake)
         return;
-    if (temp_shake_intensity > 0) {
-        SetLocalPosition(originPosition + QVector3D(engine::RandomFloat(-1, 1) * temp_shake_intensity, 0, 0));
-        temp_shake_intensity -= shake_decay;
+    shakeElapsed += engine::DeltaTime();
+    if (shakeElapsed < kShakeSeconds) {
+        SetLocalPosition(originPosition + QVector3D(ShakeOffset(shakeElapsed), 0, 0));
         return;
     }
     EndShake();
