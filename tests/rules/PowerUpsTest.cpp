@@ -227,7 +227,12 @@ TEST_F(Tutorials, ComeOnceEachInSingleGamesAndStandOverTheirButtons) {
     }
     game.Back();
     EXPECT_FALSE(game.Shows("PopUpExitTable") || Table().AcceptsInput());
-    game.Click("Tutorial/btGotIt");
+    // The clock waits for the player to have read it.
+    game.Wait(3);
+    EXPECT_EQ(Table().timeGame, 0);
+    game.Click("Tutorial/btGotIt", 0);
+    game.Wait(1.5);
+    EXPECT_EQ(Table().timeGame, 1);
     player.TapStock();
 
     EXPECT_EQ(deal(CHALLENGE_DAY), "Magnet");
