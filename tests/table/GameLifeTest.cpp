@@ -11,11 +11,13 @@
 #include "support/SignedInGame.h"
 #include "support/TablePlayer.h"
 #include "table/DataSeq.h"
+#include "table/backgrounds/HandleBackgroundTable.h"
 #include "table/cards/CCard.h"
 #include "table/cards/Navigation.h"
 #include "table/input/InputGame.h"
 #include "table/layout/CSetLayoutSolitaire.h"
 #include "table/layout/TextMeshTable.h"
+#include "themes/style/HandleStyleTable.h"
 
 #include <gmock/gmock.h>
 
@@ -200,6 +202,21 @@ TEST_F(GameLife, RestartKeepsTheDealAndNewGameTakesAnotherEvenWhileTheScreenTurn
     game.Turn(3);
     EXPECT_NE(Deal(), deal);
     EXPECT_THAT(TablePlayer::Problems(), IsEmpty());
+}
+
+TEST_F(GameLife, TheFirstPictureOfATableShowsItsSceneAlready) {
+    DataStyleTable& style = HandleStyleTable::instance->currentDataStyle;
+    style.isColorBackground = 0;
+    style.indexAnimTable = int(ZR::BACKGROUND_ANIM::SEA_BOTTOM);
+    for (const auto& [type, scene] : {std::pair{ZR::TypeGame::SINGLE, "SEA_BOTTOM"}, {ZR::TypeGame::VEGAS, "VEGAS"}}) {
+        player.Load({.type = type});
+        game.WaitForScene("table");
+        QStringList shown;
+        for (const engine::Object* animation : HandleBackgroundTable::instance->containerAnim->Children())
+            shown << animation->objectName();
+        EXPECT_EQ(shown, QStringList{scene});
+        player.WaitUntilReady();
+    }
 }
 
 TEST_F(GameLife, ASingleGameTakesAPreparedDealWhenTheServerGivesNone) {

@@ -38,9 +38,10 @@ void HandleBackgroundTable::Awake() {
     engine::Runtime::Current().OnLateUpdate.Add(this, &HandleBackgroundTable::KeepScreenCovered);
 }
 
+/// Before the table is first drawn, so that its first picture already shows the chosen background.
 void HandleBackgroundTable::Start() {
     styleTable = HandleStyleTable::instance;
-    refreshBackground = true;
+    UpdateBackground();
 }
 
 void HandleBackgroundTable::Update() {
