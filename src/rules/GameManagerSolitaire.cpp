@@ -119,6 +119,8 @@ void GameManagerSolitaire::InitGame(bool newSequence, bool isFirst) {
 
     ResetTable(isFirst);
     ResetGameState();
+    // The screen waits for the deal as the table does, so that it never shows the table laid out for its other shape.
+    layoutTable->HoldOrientation(true);
     layoutTable->canRotate = false;
     layoutTable->CreateTable(CSetLayout::ScreenOrientation(), newSequence);
 }
@@ -167,6 +169,7 @@ void GameManagerSolitaire::EndAnimationGiveCard() {
     cardsDeck = layoutTable->cardsList.mid(deals::kFirstStockCard);
     OrderDepthCardsDeck();
     layoutTable->canRotate = true;
+    layoutTable->HoldOrientation(false);
     // The player may have left while the cards were still flying.
     if (phase != Phase::SettingUp)
         return;

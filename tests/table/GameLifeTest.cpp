@@ -219,6 +219,25 @@ TEST_F(GameLife, TheFirstPictureOfATableShowsItsSceneAlready) {
     }
 }
 
+TEST_F(GameLife, TheTableTakesEachNewShapeOfTheScreenBeforeItsNextPictureAndTheScreenWaitsForTheDeal) {
+    const auto isLandscape = [] { return engine::Screen::Current().IsLandscape(); };
+    const bool first = isLandscape();
+    player.Load({});
+    game.WaitForScene("table");
+    game.Step(2);
+    game.Turn(0);
+    EXPECT_EQ(isLandscape(), first);
+    player.WaitUntilReady();
+    EXPECT_NE(isLandscape(), first);
+    EXPECT_THAT(TablePlayer::Problems(), IsEmpty());
+
+    for (int turn = 0; turn < 3; ++turn) {
+        game.Turn(0);
+        EXPECT_EQ(isLandscape(), turn % 2 == 0 ? first : !first);
+        EXPECT_THAT(TablePlayer::Problems(), IsEmpty()) << "turn " << turn;
+    }
+}
+
 TEST_F(GameLife, ASingleGameTakesAPreparedDealWhenTheServerGivesNone) {
     const std::function<void()> troubles[] = {
         [&] { game.Backend().Slow(7, kDealRequest); }, [&] { game.Backend().Silent(kDealRequest); },

@@ -13,6 +13,7 @@ void CSetLayout::Awake() {
     LayoutContainer = engine::Create<world::Transform>("LayoutContainer", this);
     world::Camera::Main().SetFieldOfView(world::Camera::kDefaultFieldOfView);
     Initialize();
+    engine::Screen::Current().OnTurned.Add(this, &CSetLayout::OnScreenTurned);
 }
 
 void CSetLayout::OnDestroy() {
@@ -99,6 +100,16 @@ void CSetLayout::FollowTurnNow() {
         CancelInvoke("CheckAspectRatio");
         CheckAspectRatio();
     }
+}
+
+/// The screen has its new shape already, and the scenery and the bar have taken it. Waiting for the turn to finish
+/// would show the cards of the old layout in it, cut off, until then; so the table takes the new shape before the next
+/// picture. A turn that comes while the table may not turn is found by the poll once it may.
+void CSetLayout::OnScreenTurned() {
+    if (CGlobals::LOCK_ROTATION || !canRotate)
+        return;
+    CancelInvoke("EnableRotationAfterRotation");
+    FollowTurnNow();
 }
 
 /// The screen may have turned back meanwhile; the table follows the shape that it has now.

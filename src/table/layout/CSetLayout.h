@@ -77,6 +77,7 @@ protected:
     CLayoutLoader loader;
 
 private:
+    void OnScreenTurned();
     void InitTable(ORIENTATION orientation);
     void FitCameraToScreen();
     void SetSfondoOrientation(bool isPortrait);
