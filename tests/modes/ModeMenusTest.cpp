@@ -73,6 +73,11 @@ TEST(VegasStakes, TheStakeIsChargedOnceHoweverOftenPlayIsPressed) {
     game.Click("btHigh");
     EXPECT_TRUE(game.Text("textBox").contains("2080"));
     EXPECT_TRUE(game.Text("textRuleDeck").contains("40"));
+    // The counter under the play button stands only upright.
+    EXPECT_TRUE(game.Shows("VegasOptionsMenu/footer"));
+    game.Turn();
+    EXPECT_FALSE(game.Shows("VegasOptionsMenu/footer"));
+    game.Turn();
 
     game.Backend().Slow(2, kStake);
     game.Click("VegasOptionsMenu/btPlay", 0);

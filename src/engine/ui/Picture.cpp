@@ -33,7 +33,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     QRectF target = boundingRect();
     QImage image;
     if (sprite && isVisible() && !target.isEmpty() && fillAmount > 0) {
-        if (fillMode == Fit) {
+        if (fillMode == Fit && border <= 0) {
             target.setSize(sprite.Size().scaled(size(), Qt::KeepAspectRatio));
             target.moveCenter(boundingRect().center());
         }
@@ -55,6 +55,8 @@ QSGNode* Picture::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
 }
 
 QImage Picture::Compose(QSize pixels, double pixelsPerUnit) const {
+    if (border > 0 && !pixels.isEmpty())
+        return ComposeFrame(pixels, pixelsPerUnit);
     const bool isWhole = (fillMode == Fit || fillMode == Stretch) && radius <= 0 && fillAmount >= 1;
     if (isWhole || pixels.isEmpty())
         return sprite.Render(pixels, color);
@@ -68,6 +70,56 @@ QImage Picture::Compose(QSize pixels, double pixelsPerUnit) const {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(fillAmount < 1 ? outline & FilledPart(image.rect()) : outline, Brush(pixels, pixelsPerUnit));
+    return image;
+}
+
+namespace {
+
+/// One axis of a frame: where each drawn piece lies in the picture and in the image. The middle piece repeats.
+struct FrameSpans {
+    FrameSpans(double artLength, double border, int pixels, double pixelsPerUnit) {
+        const double edge = std::min(border, artLength / 2);
+        const int edgePixels = std::min(qRound(edge * pixelsPerUnit), pixels / 2);
+        const double middle = artLength - 2 * edge;
+        const int middlePixels = pixels - 2 * edgePixels;
+        const int repeats = middle > 0 ? std::max(1, qRound(middlePixels / (middle * pixelsPerUnit))) : 0;
+
+        pieces.push_back({0, edge, 0, edgePixels});
+        for (int each = 0; each < repeats; ++each)
+            pieces.push_back({edge, middle, edgePixels + middlePixels * each / repeats,
+                              edgePixels + middlePixels * (each + 1) / repeats});
+        pieces.push_back({artLength - edge, edge, pixels - edgePixels, pixels});
+    }
+
+    struct Piece {
+        double from;
+        double length;
+        int firstPixel;
+        int endPixel;
+    };
+    std::vector<Piece> pieces;
+};
+
+} // namespace
+
+QImage Picture::ComposeFrame(QSize pixels, double pixelsPerUnit) const {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const QSizeF art = sprite.Size();
+    const FrameSpans across(art.width(), border, pixels.width(), pixelsPerUnit);
+    const FrameSpans down(art.height(), border, pixels.height(), pixelsPerUnit);
+
+    QPainter painter(&image);
+    for (const FrameSpans::Piece& row : down.pieces) {
+        for (const FrameSpans::Piece& column : across.pieces) {
+            const QRect target(QPoint(column.firstPixel, row.firstPixel),
+                               QPoint(column.endPixel, row.endPixel) - QPoint(1, 1));
+            if (target.isEmpty())
+                continue;
+            const QRectF part(column.from, row.from, column.length, row.length);
+            painter.drawImage(target.topLeft(), sprite.Region(part).Render(target.size(), color));
+        }
+    }
     return image;
 }
 

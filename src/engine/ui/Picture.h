@@ -23,6 +23,9 @@ class Picture : public QQuickItem {
     /// How much of the picture shows, from 0 to 1: from the left, from the bottom, or clockwise from the top.
     Q_PROPERTY(double fillAmount MEMBER fillAmount NOTIFY lookChanged)
     Q_PROPERTY(FillMethod fillMethod MEMBER fillMethod NOTIFY lookChanged)
+    /// For a frame: the width of its edges, in the picture's own units, which are drawn at one item unit each. The
+    /// corners keep their shape, and the parts between them are repeated, a whole number of times, to fill the item.
+    Q_PROPERTY(double border MEMBER border NOTIFY lookChanged)
 
 public:
     enum FillMode { Fit, Stretch, Cover, Tile };
@@ -45,6 +48,7 @@ protected:
 
 private:
     QImage Compose(QSize pixels, double pixelsPerUnit) const;
+    QImage ComposeFrame(QSize pixels, double pixelsPerUnit) const;
     QBrush Brush(QSize pixels, double pixelsPerUnit) const;
     QPainterPath FilledPart(const QRectF& whole) const;
 
@@ -55,6 +59,7 @@ private:
     double tileSize = 128;
     double radius = 0;
     double fillAmount = 1;
+    double border = 0;
 };
 
 } // namespace ui

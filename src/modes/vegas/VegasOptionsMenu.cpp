@@ -77,6 +77,10 @@ void VegasOptionsMenu::CorrectionCanvasScaler() {
     SetMatch(MatchFor(IsLandscape(), Constants::RATIO_SCREEN_LANDSCAPE));
 }
 
+void VegasOptionsMenu::UpdateLayout(ORIENTATION orientation) {
+    footer.SetActive(orientation == ORIENTATION::PORTRAIT);
+}
+
 void VegasOptionsMenu::PressBtSelectMode(int level) {
     if (level < LOW_LEVEL || level > HIGH_LEVEL)
         return;

@@ -29,6 +29,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void CorrectionCanvasScaler() override;
+    void UpdateLayout(ORIENTATION orientation) override;
 
 private:
     void OnStakeChecked(const LogEventResponse& response);
@@ -41,6 +42,7 @@ private:
     std::array<ui::Toggle, HIGH_LEVEL> stakes{{{this, "btLow"}, {this, "btNormal"}, {this, "btHigh"}}};
     ui::Widget gridLayout{this, "gridLayout"};
     ui::Widget fairground{this, "fairground"};
+    ui::Widget footer{this, "footer"};
     ui::Text title{this, "title"};
     ui::Text labelSelectGame{this, "labelSelectGame"};
     ui::Text textBox{this, "textBox"};

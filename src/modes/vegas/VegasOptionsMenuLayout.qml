@@ -34,6 +34,25 @@ VegasOptionsMenu {
         }
     }
 
+    // A lit plate: the fairground's frame around a dark panel, its bulbs blinking.
+    component Marquee: Box {
+        radius: 16
+        elevation: 3
+        color: Theme.vegasPanel
+        endColor: Qt.darker(color, 1.5)
+
+        Picture {
+            anchors.fill: parent
+            source: fairground.art("corniceTile")
+            border: 24
+        }
+        AnimLightVegasLayout {
+            anchors.fill: parent
+            source: fairground.art("corniceTileHighlight")
+            border: 24
+        }
+    }
+
     referenceSize: landscape ? Qt.size(800, 400) : Qt.size(400, 800)
 
     Fairground {
@@ -70,16 +89,9 @@ VegasOptionsMenu {
             Stake { id: btNormal; level: 2; picture: "Icons/pack_medium" }
             Stake { id: btHigh; level: 3; picture: "Icons/pack_big" }
         }
-        Box {
+        Marquee {
             Layout.fillWidth: true
             implicitHeight: rules.implicitHeight + 40
-            radius: 22
-            elevation: 3
-            color: Theme.vegasPanel
-            endColor: Qt.darker(color, 1.5)
-            borderColor: Theme.vegasRed
-            borderWidth: 11
-            bulbColor: Theme.gold
 
             ColumnLayout {
                 id: rules
@@ -92,6 +104,13 @@ VegasOptionsMenu {
         }
     }
     CoinsBarLayout { anchors.horizontalCenter: parent.horizontalCenter; y: 14 }
+    // The counter that the play button stands on, upright only: on its side the lawn has no room for it.
+    Marquee {
+        id: footer
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -28 }
+        width: textPlay.width + 56
+        height: textPlay.height + 2 * textPlay.anchors.bottomMargin + 28
+    }
     PrimaryButton {
         id: textPlay
         objectName: "btPlay"

@@ -18,7 +18,12 @@ SIGN = {
 SIGN_SIZE = (320, 130)
 SIGN_EDGE = "M-156-18Q-156-28-146-31Q0-78 146-31Q156-28 156-18V50Q156 62 144 62H-144Q-156 62-156 50Z"
 SIGN_PANEL = "M-136-17Q0-54 136-17V42H-136Z"
-FRAME_SIZE = (240, 120)
+# The frame is a tile that the menu stretches with its corners kept: FRAME_BORDER units at each edge stay as drawn and the
+# middle, one bulb wide, repeats. So the bulbs keep one spacing on a plate of any size.
+FRAME_SIZE = (64, 64)
+FRAME_BORDER = 24
+FRAME_RIM = 26
+FRAME_BULBS = (-16, 0, 16)
 
 
 def standing(width, height, drawing):
@@ -40,15 +45,16 @@ def cloud_bank(*puffs):
 
 
 def frame_bulbs(bulb):
-    across = [(x, y) for x in range(-96, 97, 24) for y in (-50, 50)]
-    down = [(x, y) for x in (-110, 110) for y in (-33, -11, 11, 33)]
-    return join(*(bulb(x, y, 3.5) for x, y in across + down))
+    across = [(x, y) for x in FRAME_BULBS for y in (-FRAME_RIM, FRAME_RIM)]
+    down = [(x, y) for x in (-FRAME_RIM, FRAME_RIM) for y in FRAME_BULBS]
+    return join(*(bulb(x, y, 2.4) for x, y in across + down))
 
 
 def frame():
-    bands = ((darker(GOLD, 0.55), 18), (GOLD, 16), ("#B02A40", 12))
+    bands = ((darker(GOLD, 0.55), 12), (GOLD, 10.5), ("#B02A40", 8))
+    side = 2 * FRAME_RIM
     return join(
-        *(rect(-110, -50, 220, 100, 14, fill="none", stroke=colour, stroke_width=width) for colour, width in bands),
+        *(rect(-FRAME_RIM, -FRAME_RIM, side, side, 10, fill="none", stroke=colour, stroke_width=width) for colour, width in bands),
         frame_bulbs(fair.dark_bulb),
     )
 

@@ -6,6 +6,7 @@ AnimLightVegas {
     property alias source: img.source
     property alias sprite: img.sprite
     property alias fillMode: img.fillMode
+    property alias border: img.border
 
     Picture {
         id: img
