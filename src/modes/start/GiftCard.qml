@@ -1,4 +1,5 @@
-// A face-down card with coins on its other side. It turns over in gold when picked, and pale when passed over.
+// A face-down card with coins on its other side. It turns over in gold when picked, and pale when passed over; the
+// popup's glow shines behind the picked one.
 import QtQuick
 import QtQuick.Layouts
 import Rendello.Engine
@@ -11,6 +12,7 @@ ClipPlayer {
     /// The back that the player plays with.
     property alias sprite: back.sprite
     readonly property real turn: Math.max(picked.progress, passed.progress)
+    readonly property real pickedProgress: picked.progress
 
     signal clicked
 
@@ -22,11 +24,6 @@ ClipPlayer {
     Clip { id: picked; name: "select"; duration: 0.4 }
     Clip { id: passed; name: "animTurnCardRewardNoChoice"; duration: 0.4 }
 
-    Sunburst {
-        anchors.centerIn: parent
-        width: card.height * 1.5
-        visible: picked.progress > 0.5
-    }
     Pressable {
         anchors.fill: parent
         opacity: 1 - 0.35 * passed.progress

@@ -28,6 +28,8 @@ int PopUpWelcome::GetCoins(int index) {
 }
 
 void PopUpWelcome::Start() {
+    baglioreUp->Play("bagliore");
+    baglioreDown->Play("bagliore");
     title.SetText(Lang::_L("WELCOME_GIFT"));
     message.SetText(Lang::_L("WELCOME_MESSAGE"));
     textPiggy.SetText(QString::number(CUser::PIGGY_BANK));

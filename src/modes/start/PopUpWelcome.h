@@ -51,4 +51,6 @@ private:
     ui::Text message{this, "message"};
     ui::Text textWinCoins{this, "textWinCoins"};
     ui::Text textPiggy{this, "textPiggy"};
+    ui::Animator baglioreUp{this, "baglioreUp"};
+    ui::Animator baglioreDown{this, "baglioreDown"};
 };
