@@ -102,6 +102,8 @@ GALLERY_PAGE(modes_results) {
         gallery.Shoot(game, "modes-result-" + name);
     };
     shoot("single", {.score = 1734, .scoreTime = 1034, .scoreCards = 700, .coinsGain = 20}, 4.5);
+    game.Click("btGetCoins", 0.6);
+    gallery.ShootOnce(game, "modes-result-single-shower");
     shoot("match", {.typeGame = MULTIPLAYER, .score = 520, .scoreCards = 520}, 1);
     shoot("vegas-jackpot", {.typeGame = VEGAS, .score = 52, .coinsGain = 2080}, 1);
     shoot("vegas-nothing", {.typeGame = VEGAS}, 1);

@@ -17,6 +17,8 @@
 namespace {
 
 constexpr double kShowerDelay = 0.05;
+/// The shower's own length, from its first coin to the last one's landing.
+constexpr double kShowerSeconds = 1.6;
 constexpr float kCashSoundDelay = 0.05F;
 constexpr double kRainEndDelay = 0.8;
 constexpr double kNewGameDelay = 5;
@@ -95,6 +97,8 @@ void PopUpEndGameSingle::StartAnimWinCoin(bool doubleCoins) {
 }
 
 void PopUpEndGameSingle::SpawnCoins(bool doubleCoins) {
+    ThrowShower(doubleCoins);
+    // The steps move the number only: the shower is all that the player sees fall.
     PiggyRain rain{.gain = data.coinsGain,
                    .multiplier = doubleCoins ? Multiplier() : 1,
                    .coins = {.sound = sound,
@@ -103,12 +107,20 @@ void PopUpEndGameSingle::SpawnCoins(bool doubleCoins) {
                              .cashSoundDelay = kCashSoundDelay,
                              .endDelay = kRainEndDelay}};
     rain.showPiggy = [this](int coins) { coinsBar->SetTextPiggy(coins); };
-    rain.coins.onLaunch = [this, doubleCoins] {
-        coinsBar->ThrowCoinIntoPiggy(*textGainCoins.Item());
-        if (doubleCoins)
-            coinsBar->ThrowCoinIntoPiggy(*btMultiCoins.Item());
-    };
     rain.Start(*this);
+}
+
+void PopUpEndGameSingle::ThrowShower(bool doubleCoins) {
+    QQuickItem* container = containerAnimCoinsWin.Item();
+    const auto middleOf = [container](const QQuickItem* item) {
+        return container->mapFromItem(item, item->boundingRect().center());
+    };
+    QVariantList sources{middleOf(textGainCoins.Item())};
+    if (doubleCoins)
+        sources << middleOf(btMultiCoins.Item());
+    ui::Instantiate(doubleCoins ? "CoinShowerDouble" : "CoinShower", container,
+                    {{"sources", sources}, {"to", middleOf(coinsBar->PiggyItem())}})
+        ->Destroy(kShowerSeconds);
 }
 
 void PopUpEndGameSingle::PressBtOkNewGame() {

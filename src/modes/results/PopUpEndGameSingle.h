@@ -27,6 +27,7 @@ private:
     void ShowButtons();
     void StartAnimWinCoin(bool doubleCoins);
     void SpawnCoins(bool doubleCoins);
+    void ThrowShower(bool doubleCoins);
     void PressBtOkNewGame();
 
     bool isCollected = false;
@@ -37,5 +38,6 @@ private:
     ui::Text timeLabel{this, "timeLabel"};
     ui::Text textBonusTime{this, "textBonusTime"};
     ui::Text textGainCoins{this, "textGainCoins"};
+    ui::Widget containerAnimCoinsWin{this, "containerAnimCoinsWin"};
     ui::Child<CoinsBar> coinsBar{this, "coinsBar"};
 };

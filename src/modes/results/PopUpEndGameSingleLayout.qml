@@ -47,4 +47,5 @@ PopUpEndGameSingle {
             BarPlate { CoinsBarLayout { id: coinsBar } }
         }
     }
+    Item { id: containerAnimCoinsWin; anchors.fill: parent }
 }

@@ -43,6 +43,8 @@ public:
 
     /// For a coin rain: lets one coin fly from the middle of `from` into the piggy bank.
     void ThrowCoinIntoPiggy(const QQuickItem& from);
+    /// Where a shower of coins lands.
+    QQuickItem* PiggyItem() const { return imgPiggy.Item(); }
 
 protected:
     void OnEnable() override;
