@@ -255,17 +255,20 @@ TEST_P(ServerDown, TheStoreSaysSoAndLeavesNoSpinner) {
     test::SignedInGame game;
     const bool isSilent = GetParam();
     isSilent ? game.Backend().Silent() : game.Backend().Gone();
-    // A silent server is given the store's own 11 s after its list is asked for, not the request's longer time-out.
+    // A silent server is given the screen's own 11 s after its list is asked for, not the request's longer time-out.
+    const auto expectTheGuard = [&] {
+        if (isSilent) {
+            EXPECT_FALSE(game.Shows("NetworkError"));
+            game.WaitFor("NetworkError", 0.6);
+        }
+        Dismiss(game, "NetworkError");
+    };
     game.Click("btStore", isSilent ? 11 : 0.5);
-    if (isSilent) {
-        EXPECT_FALSE(game.Shows("NetworkError"));
-        game.WaitFor("NetworkError", 0.6);
-    }
-    Dismiss(game, "NetworkError");
+    expectTheGuard();
 
     for (const QString section : {"btAvatars", "btRemoveAds", "btCoins"}) {
-        game.Click("StoreMenu/" + section);
-        Dismiss(game, "NetworkError");
+        game.Click("StoreMenu/" + section, isSilent ? 11 : 0.5);
+        expectTheGuard();
         for (const QQuickItem* tag : game.FindAll("ProductDetailsMenu/PriceTag"))
             EXPECT_EQ(tag->property("text").toString(), "offline");
         if (section == "btAvatars") {

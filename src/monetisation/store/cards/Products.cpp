@@ -15,6 +15,9 @@ namespace {
 constexpr int kCoinsCurrency = 1;
 constexpr auto kAlreadyOwned = "EXCEEDS_MAX_QUANTITY";
 constexpr auto kTooFewCoins = "INSUFFICIENT_FUNDS";
+constexpr auto kGuardCall = "DeferredClosePopUpLoading";
+/// The request layer's own time-out comes later, and is not waited for.
+constexpr double kLoadingGuardSeconds = 11;
 
 void ReportRefusedPurchase(const BuyVirtualGoodResponse& response) {
     UI_Root::Current()->ClosePopUpLoading();
@@ -57,14 +60,23 @@ void Products::Initialize() {
 }
 
 void Products::RecoveryListVrtualGoods() {
+    Invoke(kGuardCall, kLoadingGuardSeconds, &Products::DeferredClosePopUpLoading);
+    listing = std::make_unique<QObject>();
     const auto onListed = [this](const std::optional<GoodsList>& goods) {
         virtualGoods = goods;
         OnEndRecoveryVirtualGoods(goods.has_value());
     };
-    Purchases::ListGoods({}, {this, onListed});
+    Purchases::ListGoods({}, {listing.get(), onListed});
+}
+
+/// No answer at all: a list that comes later is dropped, and the card says it is offline, as after a failure.
+void Products::DeferredClosePopUpLoading() {
+    listing.reset();
+    OnEndRecoveryVirtualGoods(false);
 }
 
 void Products::OnEndRecoveryVirtualGoods(bool success) {
+    CancelInvoke(kGuardCall);
     UI_Root::Current()->ClosePopUpLoading();
     if (!success)
         Purchases::ShowNetworkError();

@@ -3,6 +3,7 @@
 #include "engine/ui/Handles.h"
 #include "monetisation/store/GoodsList.h"
 
+#include <memory>
 #include <optional>
 
 /// The base of the store's product cards: it gets the list of goods, buys for coins or for money, and refreshes the
@@ -48,6 +49,10 @@ protected:
 
 private:
     void RecoveryListVrtualGoods();
+    void DeferredClosePopUpLoading();
     void SendBuyRequest(const QString& shortCode, int quantity);
     void RefreshAccountThen(const std::function<void()>& announce);
+
+    /// Owns the answer to the list request; ending it drops the answer.
+    std::unique_ptr<QObject> listing;
 };
