@@ -43,7 +43,11 @@ TEST_F(Results, TheBonusIsCountedThenTheCoinsRainAndTheNextGameStarts) {
     game.Wait(0.2);
     EXPECT_EQ(Score(), "1734+0");
 
-    game.Click("btGetCoins", 1.75);
+    // One shower pays it all, rather than a coin for each step.
+    game.Click("btGetCoins", 0.5);
+    EXPECT_EQ(game.FindAll("CoinShower").size(), 1);
+    EXPECT_TRUE(game.FindAll("FlyingCoin").isEmpty());
+    game.Wait(1.25);
     EXPECT_EQ(CUser::PIGGY_BANK, 30);
     game.Wait(0.3);
     EXPECT_EQ(game.Text("textPiggyCoins"), "35");
