@@ -47,10 +47,15 @@ Item {
         }
         Item {
             id: accessoryPlace
+
+            // How far it stands off its place for a while, as while it glides in from where another screen had it.
+            property point glide
+
             x: frame.hasTitle && frame.landscape ? strip.width - Theme.barHeight - 4 - width : (strip.width - width) / 2
             y: frame.accessoryBelow ? strip.height + Theme.gap : (strip.height - height) / 2
             width: frame.hasAccessory ? children[0].width : 0
             height: frame.hasAccessory ? children[0].height : 0
+            transform: Translate { x: accessoryPlace.glide.x; y: accessoryPlace.glide.y }
         }
     }
 }

@@ -20,11 +20,19 @@ void Motion::SetTarget(QQuickItem* item) {
 }
 
 void Motion::Open() {
+    isWithdrawing = false;
     Begin(State::Opening, state == State::Closed ? 0 : progress);
     OnOpenStart();
 }
 
 void Motion::Close() {
+    isWithdrawing = false;
+    Begin(State::Closing, progress);
+    OnCloseStart();
+}
+
+void Motion::Withdraw() {
+    isWithdrawing = true;
     Begin(State::Closing, progress);
     OnCloseStart();
 }
@@ -43,6 +51,8 @@ void Motion::Advance() {
         if (elapsed >= autoCloseDelay.value_or(0))
             Close();
     } else if (elapsed < duration) {
+        if (isWithdrawing)
+            return;
         const double eased = QEasingCurve(QEasingCurve::OutCubic).valueForProgress(elapsed / duration);
         Show(std::lerp(startProgress, state == State::Opening ? 1.0 : 0.0, eased));
     } else {
@@ -54,6 +64,7 @@ void Motion::Finish() {
     const bool hasOpened = state == State::Opening;
     state = hasOpened ? State::Open : State::Closed;
     elapsed = 0;
+    isWithdrawing = false;
     Show(hasOpened ? 1 : 0);
     if (!hasOpened || !autoCloseDelay)
         engine::Runtime::Current().OnLateUpdate.Remove(this);

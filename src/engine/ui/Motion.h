@@ -32,6 +32,9 @@ public:
     /// the interrupted one never ends.
     Q_INVOKABLE void Open();
     Q_INVOKABLE void Close();
+    /// Closes behind something that opens over the target: it stays as it stands for the length of a motion, so that
+    /// nothing shows through the two while one takes the other's place, and then ends closed.
+    Q_INVOKABLE void Withdraw();
 
     /// Closes by itself this long after it has opened.
     void SetAutoCloseDelay(double seconds) { autoCloseDelay = seconds; }
@@ -65,6 +68,7 @@ private:
     std::optional<double> autoCloseDelay;
 
     State state = State::Closed;
+    bool isWithdrawing = false;
     double progress = 1;
     double startProgress = 0;
     double elapsed = 0;

@@ -23,7 +23,8 @@ public:
 
 private:
     void Open(Menu& menu);
-    bool Close(Menu* menu);
+    /// A covered menu stays whole until what opens over it has arrived.
+    bool Close(Menu* menu, bool isCovered = false);
 
     UI_Root& root;
 };
