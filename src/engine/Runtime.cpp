@@ -7,6 +7,7 @@
 #include "engine/Scheduler.h"
 #include "engine/Screen.h"
 #include "engine/Window.h"
+#include "engine/ui/Curtain.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -49,6 +50,7 @@ Runtime::Runtime(const RuntimeConfig& config) : dataDir(config.dataDir), service
     Window& window = MainWindow();
     window.OnBackKey.Add(&window, [this] { wasBackPressed = true; });
     window.OnFocusChanged.Add(&window, [this](bool hasFocus) { OnFocusChanged(hasFocus); });
+    services->scenes.OnLeaving.Add(&window, [&window] { ui::Curtain::Drop(window); });
 }
 
 Runtime::~Runtime() {

@@ -38,6 +38,8 @@ void Scenes::FinishLoad() {
     if (!requested)
         return;
     const QString name = *std::exchange(requested, std::nullopt);
+    if (!activeName.isEmpty())
+        OnLeaving();
     DestroyChildren(sceneRoot);
     activeName = name;
     Guarded(builders.value(name));

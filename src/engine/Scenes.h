@@ -26,6 +26,8 @@ public:
     void FinishLoad();
     void DestroyEverything();
 
+    /// Raised just before the scene that stands is taken down for the next one.
+    Event<> OnLeaving;
     Event<const QString&> OnLoaded;
 
 private:
