@@ -75,6 +75,18 @@ TEST_F(ServerGames, EveryThirdDealCanBeDoubledAndTheTenthWinAsksForARating) {
     EXPECT_THAT(ann.Account(), Holds("{'currency2':260,'messages':[{},{'data':{'type':'RATE_US','popup':true}}]}"));
 }
 
+TEST_F(ServerGames, AWinIsDoubledForAVideoOnlyWithinTheDaysShare) {
+    Restart(Json("{'videoRewardsPerDay':1}"));
+    for (int wins = 0; wins < 3; ++wins)
+        ann.WinSingle();
+    EXPECT_EQ(ann.Refusal("AD_PROMPT", {{"OPT_IN", 1}}), "");
+    for (int wins = 0; wins < 3; ++wins)
+        ann.WinSingle();
+    EXPECT_EQ(ann.Refusal("AD_PROMPT", {{"OPT_IN", 1}}), "NOT_ALLOWED");
+    EXPECT_EQ(ann.Refusal("AD_PROMPT", {{"OPT_IN", 0}}), "");
+    EXPECT_EQ(ann.Piggy(), 7 * 20);
+}
+
 TEST_F(ServerGames, VegasPaysPossibleWinningsOncePerStake) {
     EXPECT_THAT(ann.Do("CHECK_COINS_VEGAS", {{"TYPE", 2}}), Holds("{'isValidate':0}"));
     EXPECT_EQ(FinishVegas(2, 18), "NOT_ALLOWED");

@@ -5,6 +5,7 @@
 #include "server/areas/Leaderboards.h"
 #include "server/areas/Results.h"
 #include "server/areas/Statistics.h"
+#include "server/areas/Videos.h"
 #include "server/areas/Wallet.h"
 
 namespace server::games {
@@ -109,6 +110,7 @@ void FinishSingle(Context& context, PlayerId player, const SingleResult& result)
 void AnswerAdOffer(Context& context, PlayerId player, bool accepted) {
     const auto reward = context.db.Value<std::optional<qint64>>("SELECT ad_offer FROM players WHERE id = ?", player);
     Require(reward.has_value());
+    Require(!accepted || videos::Claim(context, player, videos::Reward::DoubledWin));
     context.db.Run("UPDATE players SET ad_offer = NULL WHERE id = ?", player);
     if (accepted)
         wallet::AddToPiggy(context, player, *reward * std::max(context.settings.Coins("COINS_MULTIPLIER") - 1, 0));

@@ -7,7 +7,7 @@
 namespace server::videos {
 
 /// Stored in the database by number.
-enum class Reward { Magnet = 0, Shuffle = 1, DayUnlock = 2 };
+enum class Reward { Magnet = 0, Shuffle = 1, DayUnlock = 2, DoubledWin = 3 };
 
 /// Records a reward of that kind, unless the player had one of any kind too short a while ago or already had the day's
 /// share of this kind; says whether it did.
