@@ -3,7 +3,6 @@
 #include "engine/Clock.h"
 #include "engine/Runtime.h"
 
-#include <QEasingCurve>
 #include <QPainter>
 #include <QQuickWindow>
 
@@ -34,13 +33,20 @@ void Curtain::paint(QPainter* painter) {
 }
 
 void Curtain::Fade() {
+    // The first step after a load carries the time that building the new scene took, which would all but end the fade
+    // before its first picture.
+    if (!hasWaitedForTheNewScene) {
+        hasWaitedForTheNewScene = true;
+        return;
+    }
     elapsed += engine::DeltaTime();
     if (elapsed >= kFadeSeconds) {
         engine::Runtime::Current().OnLateUpdate.Remove(this);
         deleteLater();
         return;
     }
-    setOpacity(1 - QEasingCurve(QEasingCurve::OutCubic).valueForProgress(elapsed / kFadeSeconds));
+    // Evenly, under a new screen whose own motion already eases out.
+    setOpacity(1 - elapsed / kFadeSeconds);
 }
 
 } // namespace ui

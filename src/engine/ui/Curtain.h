@@ -25,6 +25,7 @@ private:
 
     QImage picture;
     double elapsed = 0;
+    bool hasWaitedForTheNewScene = false;
 };
 
 } // namespace ui
