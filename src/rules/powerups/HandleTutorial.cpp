@@ -41,7 +41,12 @@ ScreenViewTutorial& HandleTutorial::CreateOverlay() {
 }
 
 void HandleTutorial::FinishClick() {
-    shuffleFirstTime ? FinishShuffleTutorialBt() : FinishMagneticTutorialBt();
+    if (shuffleFirstTime)
+        FinishShuffleTutorialBt();
+    else if (magneticFirstTime)
+        FinishMagneticTutorialBt();
+    else
+        DestroyGO();
 }
 
 void HandleTutorial::FinishShuffleTutorialBt() {
