@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <memory>
+
 namespace server {
 class Server;
 struct Options;
@@ -25,6 +27,9 @@ private:
     void KeepTicking();
 
     std::unique_ptr<server::Server> host;
+    /// Shared with the channels, which may outlive the transport.
+    std::shared_ptr<int> openChannels;
+    bool isTicking = false;
 };
 
 } // namespace platform
