@@ -24,6 +24,7 @@ public:
 
     /// Game seconds per real second; at 0 frames still run, but game time stands still.
     void SetTimeScale(double scale) { timeScale = scale; }
+    double TimeScale() const { return timeScale; }
 
     /// Moves an injected calendar without running the frames in between.
     void SkipCalendar(qint64 seconds);

@@ -20,6 +20,13 @@ Routine::~Routine() {
         handle.destroy();
 }
 
+double Routine::ResumesAt() const {
+    if (IsDone())
+        return 0;
+    const promise_type& state = handle.promise();
+    return state.inner.IsDone() ? state.resumeAt : state.inner.ResumesAt();
+}
+
 void Routine::Step() {
     if (IsDone())
         return;

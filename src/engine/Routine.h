@@ -34,6 +34,8 @@ public:
     ~Routine();
 
     bool IsDone() const { return !handle || handle.done(); }
+    /// The game time at which the present wait, or that of the routine awaited, ends.
+    double ResumesAt() const;
 
     /// Runs on to the next wait, if the present one is over. Throws what the routine threw.
     void Step();

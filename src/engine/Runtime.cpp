@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 
 #include "engine/Clock.h"
+#include "engine/FrameClock.h"
 #include "engine/Mixer.h"
 #include "engine/Preferences.h"
 #include "engine/Scenes.h"
@@ -10,17 +11,15 @@
 #include "engine/ui/Curtain.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFont>
 #include <QGuiApplication>
 #include <QQmlEngine>
-#include <QTimer>
+
+#include <algorithm>
+#include <optional>
 
 namespace engine {
 namespace {
-
-/// After a stall the game loses time instead of making one huge step.
-constexpr double kLongestFrameSeconds = 0.25;
 
 bool HasGraphicsProcessor() {
     return !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty();
@@ -41,7 +40,7 @@ struct Runtime::Services {
     QQmlEngine qml;
     Window window;
     Scenes scenes;
-    QTimer frameTimer;
+    std::unique_ptr<FrameClock> frames;
 };
 
 Runtime::Runtime(const RuntimeConfig& config) : dataDir(config.dataDir), services(std::make_unique<Services>(config)) {
@@ -66,6 +65,7 @@ void Runtime::ConfigureGraphics() {
 }
 
 void Runtime::Step(double seconds) {
+    holdsFrames = false;
     services->clock.Advance(seconds);
     services->scheduler.StartNewcomers();
     OnFrameStart();
@@ -83,20 +83,24 @@ void Runtime::Step(double seconds) {
 }
 
 void Runtime::RunInRealTime() {
-    QElapsedTimer sinceLastFrame;
-    sinceLastFrame.start();
-    QTimer& timer = services->frameTimer;
-    timer.callOnTimeout([this, sinceLastFrame]() mutable {
-        const double seconds = static_cast<double>(sinceLastFrame.nsecsElapsed()) / 1e9;
-        sinceLastFrame.start();
-        Step(std::min(seconds, kLongestFrameSeconds));
-    });
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.start(static_cast<int>(kFrameSeconds * 1000));
+    services->frames =
+        std::make_unique<FrameClock>(MainWindow(), FrameClock::Steps{.step = [this](double seconds) { Step(seconds); },
+                                                                     .untilDue = [this] { return SecondsUntilDue(); },
+                                                                     .holdsFrames = [this] { return holdsFrames; }});
+    services->frames->Start();
+}
+
+std::optional<double> Runtime::SecondsUntilDue() const {
+    const Clock& clock = services->clock;
+    const std::optional<double> due = services->scheduler.NextDue();
+    if (!due || clock.TimeScale() <= 0)
+        return std::nullopt;
+    return std::max(*due - clock.Elapsed(), 0.0) / clock.TimeScale();
 }
 
 void Runtime::ShutDown() {
-    services->frameTimer.stop();
+    if (services->frames)
+        services->frames->Stop();
     services->scenes.DestroyEverything();
     services->preferences.Save();
 }
@@ -107,6 +111,11 @@ QQmlEngine& Runtime::Qml() const {
 
 Window& Runtime::MainWindow() const {
     return services->window;
+}
+
+void HoldFrames() {
+    if (Runtime::Exists())
+        Runtime::Current().HoldFrames();
 }
 
 bool WasBackPressed() {

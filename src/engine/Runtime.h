@@ -35,8 +35,13 @@ public:
     /// Runs one frame that covers `seconds`.
     void Step(double seconds);
 
-    /// Steps sixty times a second from now on, by the wall clock.
+    /// From now on steps by the wall clock, once for each picture the window shows while anything moves, and
+    /// otherwise only when something is due or the player or the window does something.
     void RunInRealTime();
+
+    /// For a step that waits for a moment to move: the next frame comes at the screen's refresh, even though this one
+    /// showed nothing new.
+    void HoldFrames() { holdsFrames = true; }
 
     /// Destroys every behaviour and saves the preferences.
     void ShutDown();
@@ -62,10 +67,16 @@ public:
 private:
     struct Services;
 
+    /// Real seconds until the next timed call or routine is due, if any waits.
+    std::optional<double> SecondsUntilDue() const;
+
     QString dataDir;
     bool wasBackPressed = false;
+    bool holdsFrames = false;
     std::unique_ptr<Services> services;
 };
+
+void HoldFrames();
 
 bool WasBackPressed();
 

@@ -78,6 +78,18 @@ void Scheduler::RunUpdates() {
     }
 }
 
+std::optional<double> Scheduler::NextDue() const {
+    std::optional<double> due = calls.NextDue();
+    const auto fold = [&due](double moment) { due = std::min(due.value_or(moment), moment); };
+    for (const Slot& slot : behaviours)
+        if (slot.behaviour && slot.behaviour->isEnabled && (slot.steps & kRoutines))
+            for (const auto& routine : slot.behaviour->routines)
+                fold(routine->ResumesAt());
+    for (const Doomed& each : doomed)
+        fold(each.due);
+    return due;
+}
+
 void Scheduler::DestroyLater(Behaviour& behaviour, double delay) {
     behaviour.isDoomed = behaviour.isDoomed || delay <= 0;
     doomed.push_back({&behaviour, Time() + delay});

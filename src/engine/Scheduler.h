@@ -5,6 +5,7 @@
 #include "engine/TimedCalls.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -20,6 +21,9 @@ public:
 
     /// Fixed steps, updates, timed calls, then routines.
     void RunUpdates();
+
+    /// The game time at which the earliest timed call or wait of a routine ends, if any waits.
+    std::optional<double> NextDue() const;
 
     void DestroyLater(Behaviour& behaviour, double delay);
     void DestroyDue();

@@ -25,6 +25,10 @@ bool TimedCalls::IsPending(const Behaviour& owner, const QString& name) const {
         calls, [&](const auto& entry) { return entry.second.owner == &owner && entry.second.name == name; });
 }
 
+std::optional<double> TimedCalls::NextDue() const {
+    return calls.empty() ? std::nullopt : std::optional(calls.begin()->first);
+}
+
 void TimedCalls::FireDue() {
     ++round;
     const auto isFromEarlierRound = [this](const auto& entry) { return entry.second.round < round; };

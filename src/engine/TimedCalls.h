@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace engine {
 
@@ -17,6 +18,8 @@ public:
     void Cancel(const Behaviour& owner, const QString& name);
     void CancelAll(const Behaviour& owner);
     bool IsPending(const Behaviour& owner, const QString& name) const;
+    /// When the earliest call is due, if any is pending.
+    std::optional<double> NextDue() const;
 
     /// Fires what is due. Repeating calls catch up; calls added meanwhile wait for the next round.
     void FireDue();

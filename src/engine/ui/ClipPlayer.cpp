@@ -1,6 +1,7 @@
 #include "engine/ui/ClipPlayer.h"
 
 #include "engine/Clock.h"
+#include "engine/Runtime.h"
 
 #include <QQmlInfo>
 
@@ -54,6 +55,8 @@ void ClipPlayer::Update() {
     const double progress = clip->progress + engine::DeltaTime() / clip->duration;
     if (progress < 1 || clip->loops) {
         clip->Set(std::fmod(progress, 1), true);
+        // A clip may hold still between its keys.
+        engine::HoldFrames();
         return;
     }
     clip->Set(1, false);

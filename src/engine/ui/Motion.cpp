@@ -50,6 +50,8 @@ void Motion::Advance() {
     if (state == State::Open) {
         if (elapsed >= autoCloseDelay.value_or(0))
             Close();
+        else
+            engine::HoldFrames();
     } else if (elapsed < duration) {
         if (isWithdrawing)
             return;

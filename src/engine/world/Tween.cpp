@@ -1,6 +1,7 @@
 #include "engine/world/Tween.h"
 
 #include "engine/Clock.h"
+#include "engine/Runtime.h"
 
 #include <QEasingCurve>
 
@@ -54,6 +55,8 @@ void Tween::Update() {
         Finish();
     else if (move->elapsed > 0)
         Apply(Between(move->from, move->to, move->elapsed / move->duration));
+    else
+        engine::HoldFrames();
 }
 
 void Tween::Apply(const TweenTransformParams& pose) {

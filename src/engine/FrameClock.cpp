@@ -1,0 +1,122 @@
+#include "engine/FrameClock.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QQuickWindow>
+#include <QScreen>
+
+#include <private/qquickwindow_p.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace engine {
+namespace {
+
+/// Each frame's interval, for the benchmark that sets them beside the pictures the display shows.
+Q_LOGGING_CATEGORY(frameLog, "rendello.frames", QtWarningMsg)
+
+/// After a stall the game loses time instead of making one huge step.
+constexpr double kLongestFrameSeconds = 0.25;
+constexpr double kUsualRefreshRate = 60;
+
+double RefreshPeriod(const QQuickWindow& window) {
+    const double rate = window.screen() ? window.screen()->refreshRate() : 0;
+    // Some displays, virtual ones above all, report nothing sensible.
+    return 1 / (rate >= 20 && rate <= 500 ? rate : kUsualRefreshRate);
+}
+
+bool WakesTheFrames(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::Expose:
+    case QEvent::Resize:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::WindowStateChange:
+        return true;
+    default:
+        return event.isInputEvent();
+    }
+}
+
+} // namespace
+
+void FramePace::Ran(double start, bool isLively) {
+    stillFrames = isLively ? 0 : stillFrames + 1;
+    // A frame on time keeps the beat, so that the rounding of the timer evens out; a late one or one woken from rest
+    // starts it anew.
+    nextAt = (start - nextAt > period / 2 ? start : nextAt) + period;
+}
+
+double FramePace::Wait(double now, std::optional<double> untilDue) const {
+    const double onBeat = std::max(nextAt - now, 0.0);
+    if (!IsResting())
+        return onBeat;
+    return std::max(onBeat, std::min(untilDue.value_or(kLongestRest), kLongestRest));
+}
+
+FrameClock::FrameClock(QQuickWindow& window, Steps steps)
+    : window(window), steps(std::move(steps)), pace(RefreshPeriod(window)) {
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.callOnTimeout(this, &FrameClock::RunFrame);
+    connect(&window, &QQuickWindow::frameSwapped, this, [this] { hasShown = true; });
+}
+
+void FrameClock::Start() {
+    sinceStart.start();
+    lastStep = Now();
+    window.installEventFilter(this);
+    timer.start(0);
+}
+
+void FrameClock::Stop() {
+    timer.stop();
+    window.removeEventFilter(this);
+}
+
+bool FrameClock::eventFilter(QObject*, QEvent* event) {
+    const bool isRequest = event->type() == QEvent::UpdateRequest;
+    if (isRequest && isDrawing)
+        return false;
+    isRequested = isRequested || isRequest;
+    // Something changed the window between frames, or the player did something: while the frames run, the next one
+    // draws it; at rest, one comes at once.
+    if ((isRequest || WakesTheFrames(*event)) && pace.IsResting()) {
+        pace.Wake();
+        Schedule();
+    }
+    return isRequest;
+}
+
+void FrameClock::RunFrame() {
+    const double start = Now();
+    const double seconds = std::min(start - lastStep, kLongestFrameSeconds);
+    lastStep = start;
+    qCDebug(frameLog, "step %.3f ms", seconds * 1000);
+    steps.step(seconds);
+    Draw();
+    pace.Ran(start, hasShown || steps.holdsFrames());
+    Schedule();
+}
+
+/// The picture of the step just run, drawn now rather than after the platform's wait for its next update.
+void FrameClock::Draw() {
+    hasShown = false;
+    const QQuickWindowPrivate& scene = *QQuickWindowPrivate::get(&window);
+    // A frame that changed nothing draws nothing; what changed outside the frames has asked for an update meanwhile.
+    if (!std::exchange(isRequested, false) && !scene.dirtyItemList && scene.itemsToPolish.isEmpty())
+        return;
+    isDrawing = true;
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window, &request);
+    isDrawing = false;
+}
+
+void FrameClock::Schedule() {
+    const double wait = pace.Wait(Now(), steps.untilDue());
+    timer.start(static_cast<int>(std::ceil(wait * 1000)));
+}
+
+} // namespace engine

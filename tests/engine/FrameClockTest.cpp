@@ -1,0 +1,100 @@
+#include "engine/FrameClock.h"
+#include "engine/Clock.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/Scheduler.h"
+#include "support/Driver.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using engine::FramePace;
+using testing::DoubleNear;
+using testing::Optional;
+
+constexpr double kPeriod = 1.0 / 60;
+constexpr double kTolerance = 1e-9;
+
+FramePace Resting() {
+    FramePace pace(kPeriod);
+    for (int frame = 0; frame < FramePace::kStillFramesBeforeRest; ++frame)
+        pace.Ran(frame * kPeriod, false);
+    return pace;
+}
+
+TEST(FramePace, KeepsTheBeatOfTheScreenThroughATimerThatRoundsAndStartsAnewAfterAStall) {
+    FramePace pace(kPeriod);
+    pace.Ran(0, true);
+    EXPECT_THAT(pace.Wait(0.004, std::nullopt), DoubleNear(kPeriod - 0.004, kTolerance));
+    // One millisecond late, the next frame comes sooner so that the beat holds.
+    pace.Ran(kPeriod + 0.001, true);
+    EXPECT_THAT(pace.Wait(kPeriod + 0.002, std::nullopt), DoubleNear(kPeriod - 0.002, kTolerance));
+    // Behind by most of a frame, it waits a whole one from now rather than catching up with two at once.
+    pace.Ran(3 * kPeriod, true);
+    EXPECT_THAT(pace.Wait(3 * kPeriod, std::nullopt), DoubleNear(kPeriod, kTolerance));
+    // Nothing waits, but a frame that has just run is not drawn over again at once.
+    EXPECT_THAT(pace.Wait(3 * kPeriod, 0.0), DoubleNear(kPeriod, kTolerance));
+}
+
+TEST(FramePace, RestsAfterStillFramesUntilTheNextThingDueAndWakesAtOnce) {
+    FramePace pace(kPeriod);
+    for (int frame = 0; frame < FramePace::kStillFramesBeforeRest - 1; ++frame)
+        pace.Ran(frame * kPeriod, false);
+    EXPECT_FALSE(pace.IsResting());
+    pace.Ran(1, true);
+    pace.Ran(1 + kPeriod, false);
+    EXPECT_FALSE(pace.IsResting()) << "a new picture counts the still frames anew";
+
+    const double now = 2;
+    struct Case {
+        std::optional<double> untilDue;
+        double wait;
+    };
+    for (const auto& [untilDue, wait] : {Case{0.1, 0.1}, Case{std::nullopt, FramePace::kLongestRest},
+                                         Case{30.0, FramePace::kLongestRest}, Case{0.0, 0.0}}) {
+        FramePace rest = Resting();
+        EXPECT_TRUE(rest.IsResting());
+        EXPECT_THAT(rest.Wait(now, untilDue), DoubleNear(wait, kTolerance)) << untilDue.value_or(-1);
+    }
+
+    FramePace woken = Resting();
+    woken.Wake();
+    EXPECT_FALSE(woken.IsResting());
+    EXPECT_EQ(woken.Wait(now, std::nullopt), 0);
+}
+
+class Waiter : public engine::Object {};
+
+engine::Routine Pause(double seconds) {
+    co_await engine::Seconds{seconds};
+}
+
+engine::Routine PauseWithin(double seconds) {
+    co_await Pause(seconds);
+}
+
+TEST(FrameWaits, AreTheEarliestTimedCallOrRoutineOfAnEnabledBehaviour) {
+    test::Driver driver;
+    const engine::Scheduler& scheduler = engine::Scheduler::Current();
+    const auto fromNow = [](double seconds) { return DoubleNear(engine::Time() + seconds, 1e-6); };
+    Waiter* waiter = engine::Create<Waiter>("waiter");
+    Waiter* hidden = engine::Create<Waiter>("hidden");
+    driver.Step();
+    EXPECT_EQ(scheduler.NextDue(), std::nullopt);
+
+    waiter->Invoke("later", 2, [] {});
+    EXPECT_THAT(scheduler.NextDue(), Optional(fromNow(2)));
+    waiter->StartCoroutine(PauseWithin(0.5));
+    EXPECT_THAT(scheduler.NextDue(), Optional(fromNow(0.5)));
+    hidden->StartCoroutine(Pause(0.1));
+    hidden->SetActive(false);
+    EXPECT_THAT(scheduler.NextDue(), Optional(fromNow(0.5))) << "a hidden behaviour's routines wait with it";
+
+    driver.Wait(1);
+    EXPECT_THAT(scheduler.NextDue(), Optional(fromNow(1)));
+    waiter->CancelInvoke("later");
+    EXPECT_EQ(scheduler.NextDue(), std::nullopt);
+}
+
+} // namespace
