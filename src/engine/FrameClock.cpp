@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QMouseEvent>
 #include <QQuickWindow>
 #include <QScreen>
 
@@ -64,6 +65,8 @@ FrameClock::FrameClock(QQuickWindow& window, Steps steps)
     connect(&window, &QQuickWindow::frameSwapped, this, [this] { hasShown = true; });
 }
 
+FrameClock::~FrameClock() = default;
+
 void FrameClock::Start() {
     sinceStart.start();
     lastStep = Now();
@@ -77,20 +80,38 @@ void FrameClock::Stop() {
 }
 
 bool FrameClock::eventFilter(QObject*, QEvent* event) {
-    const bool isRequest = event->type() == QEvent::UpdateRequest;
-    if (isRequest && isDrawing)
+    if (isDelivering)
         return false;
+    const bool isRequest = event->type() == QEvent::UpdateRequest;
+    const bool isMove = event->type() == QEvent::MouseMove;
     isRequested = isRequested || isRequest;
+    // A mouse that reports more often than the screen shows pictures would cost a delivery through the items for each
+    // report: only the last before a frame counts, and it is delivered just before that frame's step. Anything else
+    // that the player does comes after the move that preceded it.
+    if (isMove)
+        heldMove.reset(static_cast<QMouseEvent*>(event)->clone());
+    else if (event->isInputEvent())
+        DeliverHeldMove();
     // Something changed the window between frames, or the player did something: while the frames run, the next one
     // draws it; at rest, one comes at once.
     if ((isRequest || WakesTheFrames(*event)) && pace.IsResting()) {
         pace.Wake();
         Schedule();
     }
-    return isRequest;
+    return isRequest || isMove;
+}
+
+void FrameClock::DeliverHeldMove() {
+    if (!heldMove)
+        return;
+    const std::unique_ptr<QMouseEvent> move = std::move(heldMove);
+    isDelivering = true;
+    QCoreApplication::sendEvent(&window, move.get());
+    isDelivering = false;
 }
 
 void FrameClock::RunFrame() {
+    DeliverHeldMove();
     const double start = Now();
     const double seconds = std::min(start - lastStep, kLongestFrameSeconds);
     lastStep = start;
@@ -104,18 +125,21 @@ void FrameClock::RunFrame() {
 /// The picture of the step just run, drawn now rather than after the platform's wait for its next update.
 void FrameClock::Draw() {
     hasShown = false;
+    if (!window.isExposed())
+        return;
     const QQuickWindowPrivate& scene = *QQuickWindowPrivate::get(&window);
     // A frame that changed nothing draws nothing; what changed outside the frames has asked for an update meanwhile.
     if (!std::exchange(isRequested, false) && !scene.dirtyItemList && scene.itemsToPolish.isEmpty())
         return;
-    isDrawing = true;
+    isDelivering = true;
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&window, &request);
-    isDrawing = false;
+    isDelivering = false;
 }
 
 void FrameClock::Schedule() {
-    const double wait = pace.Wait(Now(), steps.untilDue());
+    // Only a rest waits for what is due; a running frame comes on the beat anyway.
+    const double wait = pace.Wait(Now(), pace.IsResting() ? steps.untilDue() : std::nullopt);
     timer.start(static_cast<int>(std::ceil(wait * 1000)));
 }
 

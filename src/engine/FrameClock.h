@@ -8,8 +8,10 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class QMouseEvent;
 class QQuickWindow;
 
 namespace engine {
@@ -18,7 +20,7 @@ namespace engine {
 class FramePace {
 public:
     /// A still frame may be a pause in a motion; only this many in a row let the frames rest.
-    static constexpr int kStillFramesBeforeRest = 3;
+    static constexpr int kStillFramesBeforeRest = 2;
     /// At rest a frame still comes this often, for what looks for its work in every frame.
     static constexpr double kLongestRest = 0.25;
 
@@ -53,12 +55,14 @@ public:
     };
 
     FrameClock(QQuickWindow& window, Steps steps);
+    ~FrameClock() override;
 
     void Start();
     void Stop();
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void DeliverHeldMove();
     void RunFrame();
     void Draw();
     void Schedule();
@@ -70,10 +74,12 @@ private:
     QTimer timer;
     QElapsedTimer sinceStart;
     double lastStep = 0;
-    bool isDrawing = false;
+    /// While the frame's picture or a held move goes to the window, past this filter.
+    bool isDelivering = false;
     /// The window asked for an update that the next frame has to draw.
     bool isRequested = false;
     bool hasShown = false;
+    std::unique_ptr<QMouseEvent> heldMove;
 };
 
 } // namespace engine
