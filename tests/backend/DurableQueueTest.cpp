@@ -65,6 +65,58 @@ TEST_F(DurableQueueFile, ANewestFormReplacesTheOlderAndAFullQueueKeepsWhatItHold
     EXPECT_EQ(kept.last(), "coins-4");
 }
 
+/// A request with these members in its body.
+DurableQueue::Entry WithBody(const QString& id, const QString& script, const QString& members,
+                             const QString& player = "ann") {
+    return {id, script, QString(R"({"durableId":"%1"%2})").arg(id, members.isEmpty() ? "" : "," + members), player};
+}
+
+TEST_F(DurableQueueFile, OneThatIsStuckIsOvertakenOnlyByThoseThatDoNotDependOnIt) {
+    const auto win = [](const QString& id) { return WithBody(id, "events/SCORE", R"("TYPE_GAME":"SINGLE")"); };
+    const auto vegas = [](const QString& id) { return WithBody(id, "events/SCORE", R"("TYPE_GAME":"VEGAS")"); };
+    const auto gift = [](const QString& id) { return WithBody(id, "events/ADD_COINS", R"("COINS":75)"); };
+    const auto start = [](const QString& id) { return WithBody(id, "events/GAME_STARTED", R"("challengeId":"m1")"); };
+    const auto matchScore = [](const QString& id, const QString& match) {
+        return WithBody(id, "ootb/LogChallengeEventRequest", QString(R"("challengeInstanceId":"%1")").arg(match));
+    };
+    const auto coins = [](const QString& id) { return WithBody(id, "events/GET_LIST_COINS", ""); };
+    const auto bobs = [](const QString& id) { return WithBody(id, "events/SCORE", "", "bob"); };
+    const struct {
+        const char* what;
+        QList<DurableQueue::Entry> entries;
+        QStringList after;
+    } cases[] = {
+        {"a result lets the next go", {win("a"), win("b"), win("c")}, {"b", "c", "a"}},
+        {"Vegas results keep their order", {vegas("a"), win("b"), vegas("c"), win("d")}, {"b", "d", "a", "c"}},
+        {"nothing moves coins before the gift", {gift("a"), win("b"), coins("c"), start("d")}, {"c", "d", "a", "b"}},
+        {"a result takes along the piggy bank's break after it, and the break what moves coins after it",
+         {win("a"), WithBody("b", "events/TRANSFER_COINS_FROM_PIGGY", ""), win("c"), coins("d")},
+         {"d", "a", "b", "c"}},
+        {"a match's score waits for its start",
+         {start("a"), matchScore("b", "m1"), matchScore("c", "m2")},
+         {"c", "a", "b"}},
+        {"another player's requests do not count", {win("a"), bobs("b")}, {"a", "b"}},
+        {"nothing to overtake", {gift("a"), win("b")}, {"a", "b"}},
+    };
+    for (const auto& [what, entries, after] : cases) {
+        QFile::remove(path);
+        DurableQueue queue(path);
+        for (const DurableQueue::Entry& entry : entries)
+            ASSERT_TRUE(queue.Add(entry));
+        EXPECT_EQ(queue.MoveBehind("a"), after != Ids(queue)) << what;
+        EXPECT_EQ(Ids(queue), after) << what;
+        EXPECT_EQ(Ids(DurableQueue(path)), after) << what << ", in the file too";
+    }
+
+    QFile::remove(path);
+    DurableQueue queue(path);
+    for (int number = 0; number <= DurableQueue::kMostOvertaking + 1; ++number)
+        queue.Add(win(QString::number(number)));
+    ASSERT_TRUE(queue.MoveBehind("0"));
+    EXPECT_EQ(Ids(queue).indexOf("0"), DurableQueue::kMostOvertaking)
+        << "overtaken by so few that the server still knows its answer, should it have given one";
+}
+
 TEST_F(DurableQueueFile, ADamagedFileIsSetAsideAndBadEntriesAreSkipped) {
     engine::WriteFile(path, R"({"requests":[{"id":"a","script":"events/SCORE","body":"{\"x\":1}"},)");
     EXPECT_EQ(DurableQueue(path).Count(), 0);

@@ -1,4 +1,7 @@
 #include "backend/CS.h"
+#include "backend/connection/DurableQueue.h"
+#include "engine/Clock.h"
+#include "engine/Files.h"
 #include "foundation/CUser.h"
 #include "server/Time.h"
 #include "support/Community.h"
@@ -9,6 +12,10 @@
 #include "support/SignedInGame.h"
 #include "support/TablePlayer.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,6 +23,7 @@ namespace {
 using test::FaultyProxy;
 using test::Game;
 using Cut = FaultyProxy::Cut;
+using BackendComponents::DurableQueue;
 
 /// Enough for sockets to move on between frames.
 constexpr int kFramePauseMillis = 2;
@@ -256,6 +264,54 @@ TEST_F(OverAFaultyNetwork, AWinIsKeptThroughAServerThatCannotSaveAndAnAnswerCutS
         game.Wait(10);
         EXPECT_EQ(game.Backend().Sent("SCORE").size(), 1) << "a call refused as such is not sent again";
         EXPECT_EQ(ServerPiggy(), 20);
+    });
+}
+
+TEST_F(OverAFaultyNetwork, AResultTheServerAlwaysFailsOnBacksOffAndLetsTheLaterOnesGoFirst) {
+    constexpr int kServerError = 500;
+    constexpr double kCeiling = 300;
+    constexpr double kWatchedSeconds = 2 * kCeiling;
+    Run([&](Game& game, FaultyProxy& proxy) {
+        proxy.AnswerCall("SCORE", kServerError);
+        test::ReachStartMenu(game);
+        WinALocalGame(game);
+        const QJsonDocument queue =
+            QJsonDocument::fromJson(*engine::ReadFile(engine::DataPath(DurableQueue::kFileName)));
+        const QByteArray firstWin = queue["requests"][0]["id"].toString().toUtf8();
+        ASSERT_FALSE(firstWin.isEmpty());
+        proxy.LetThrough();
+        proxy.AnswerCallsHolding("SCORE", firstWin, kServerError);
+
+        WinALocalGame(game);
+        game.WaitUntil(
+            "the second win paid", [&] { return ServerPiggy() == 20; }, 30);
+        EXPECT_EQ(CS::DurableQueueCount(), 1) << "the first still waits";
+
+        // When the first win's report reached the proxy again, by the game's clock. The sockets need little time
+        // between frames while the game waits.
+        game.SetFramePause(1);
+        QList<double> attempts{engine::Time()};
+        const int before = proxy.CutCount("SCORE");
+        game.WaitUntil(
+            "the end of the watch",
+            [&] {
+                if (proxy.CutCount("SCORE") - before >= attempts.size())
+                    attempts.append(engine::Time());
+                return engine::Time() - attempts.front() >= kWatchedSeconds;
+            },
+            kWatchedSeconds + 10);
+        const qsizetype tries = attempts.size() - 1;
+        EXPECT_GE(tries, 2) << "it is still tried";
+        EXPECT_LE(tries, 6) << "every 7 s would be 85 times";
+        for (qsizetype each = 2; each < attempts.size(); ++each)
+            EXPECT_LE(attempts[each] - attempts[each - 1], kCeiling + 1) << "the waits go no higher than the ceiling";
+        EXPECT_GE(attempts.back() - attempts[attempts.size() - 2], kCeiling / 2 - 1) << "and reach it, give or take";
+        EXPECT_EQ(CS::DurableQueueCount(), 1);
+
+        proxy.LetThrough();
+        game.WaitUntil(
+            "the first win paid", [] { return CS::DurableQueueCount() == 0; }, kCeiling + 10);
+        EXPECT_EQ(ServerPiggy(), 40);
     });
 }
 

@@ -80,6 +80,8 @@ private:
         isChannel = call->firstLine.startsWith("GET ") && path.endsWith("/realtime");
         if (isChannel)
             ++proxy.channelsOpened;
+        else if (const std::optional<int> status = proxy.AnswerForContent(name, call->bytes))
+            return AnswerInstead(*status);
         else if (proxy.Cuts(name, Cut::BeforeServer))
             return End();
         else if (const std::optional<int> status = proxy.AnswerInstead(name))
@@ -234,6 +236,16 @@ bool FaultyProxy::Cuts(const QString& name, Cut when) {
         return false;
     Spend(name, *rule);
     return true;
+}
+
+std::optional<int> FaultyProxy::AnswerForContent(const QString& name, const QByteArray& call) {
+    for (const auto& [part, status] : answersByContent.value(name)) {
+        if (call.contains(part)) {
+            ++cutCounts[name];
+            return status;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<int> FaultyProxy::AnswerInstead(const QString& name) {

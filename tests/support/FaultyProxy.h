@@ -38,8 +38,15 @@ public:
     void CutCall(const QString& name, Cut when, int times = -1);
     /// Answers the calls named so in the server's stead, which never hears of them, with that HTTP status.
     void AnswerCall(const QString& name, int status, int times = -1);
+    /// Answers, every time and before any other rule, the calls named so whose body holds `part`, with that status.
+    void AnswerCallsHolding(const QString& name, const QByteArray& part, int status) {
+        answersByContent[name].append({part, status});
+    }
     /// Cuts nothing any more.
-    void LetThrough() { cuts.clear(); }
+    void LetThrough() {
+        cuts.clear();
+        answersByContent.clear();
+    }
     /// How many calls of that name were cut.
     int CutCount(const QString& name) const { return cutCounts.value(name); }
 
@@ -61,6 +68,8 @@ private:
     bool Cuts(const QString& name, Cut when);
     /// The status with which the proxy answers the call of that name now, if it does; counts it as a cut.
     std::optional<int> AnswerInstead(const QString& name);
+    /// The status of the first AnswerCallsHolding rule that fits the call, if one does; counts it as a cut.
+    std::optional<int> AnswerForContent(const QString& name, const QByteArray& call);
     /// The rule whose turn it is for that name.
     Rule* RuleFor(const QString& name);
     void Spend(const QString& name, Rule& rule);
@@ -69,6 +78,7 @@ private:
     const quint16 serverPort;
     QList<QPointer<Link>> links;
     QMap<QString, QList<Rule>> cuts;
+    QMap<QString, QList<std::pair<QByteArray, int>>> answersByContent;
     QMap<QString, int> cutCounts;
     int channelsOpened = 0;
 };

@@ -5,13 +5,18 @@
 #include "backend/connection/OnlineManager.h"
 #include "backend/requests/BackendRequest.h"
 #include "backend/requests/Responses.h"
+#include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "foundation/CUser.h"
 #include "platform/RandomHex.h"
 #include "platform/Services.h"
+#include "platform/backend/Transport.h"
 
 #include <QCryptographicHash>
+
+#include <cmath>
 
 namespace BackendComponents {
 namespace {
@@ -24,8 +29,26 @@ constexpr int kStatusAccepted = 202;
 constexpr int kReasonStaleIdentity = 40206;
 
 constexpr int kDurableIdBytes = 16;
-/// How soon a durable request that got no answer is tried again, while the backend stays ready.
+/// How long the queue waits after an attempt that got no answer: twice as long after each failure in a row, up to the
+/// ceiling, and a random part of that, so that the devices that an outage stopped do not all come back at once.
 constexpr double kDurableRetrySeconds = 7;
+constexpr double kDurableRetryCeilingSeconds = 300;
+/// Answers of the server's own failure in a row after which a request lets the player's next ones go first. Such an
+/// answer says that the server did not act on it.
+constexpr int kServerFailuresBeforeMovingBehind = 3;
+
+double DurableRetryDelay(int failuresInARow) {
+    const double longest =
+        std::min(kDurableRetryCeilingSeconds, kDurableRetrySeconds * std::pow(2.0, std::min(failuresInARow, 16) - 1));
+    return engine::RandomFloat(static_cast<float>(longest / 2), static_cast<float>(longest));
+}
+
+constexpr int kOkStatus = 200;
+
+bool IsServerFailure(int status) {
+    constexpr int kFirstServerError = 500;
+    return status >= kFirstServerError;
+}
 
 /// Whether the server has turned the call down for good, so that sending it again cannot help.
 bool IsDefiniteRefusal(const BackendFailure& failure) {
@@ -141,6 +164,8 @@ engine::Callback<const QString&> BackendInstance::SuccessHandler(const OnAuth& o
     const auto handler = [this, onAuth](const QString& reply) {
         const BackendDataPtr data = BackendData(reply).GetObject("data");
         signedInPlayer = data ? data->GetString("userId") : QString();
+        // A new session is news that the server is there again.
+        durableRetryAt = 0;
         // Before anything else is asked, so that the account that follows shows what the oldest request has earned;
         // the others go one answer after another, behind the account request.
         ReplayDurableQueue();
@@ -212,27 +237,38 @@ void BackendInstance::SendDurable(BackendRequest request, const OnResponse& onRe
 void BackendInstance::ReplayDurableQueue() {
     if (!durableInFlight.isEmpty())
         return;
-    const std::optional<DurableQueue::Entry> next = Queue().NextFor(CurrentPlayer());
+    std::optional<DurableQueue::Entry> next = Queue().NextFor(CurrentPlayer());
+    // One that the server keeps failing on lets those that came after it go while it waits.
+    for (int moves = 0; next && IsStuck(next->id) && moves < Queue().Count() && Queue().MoveBehind(next->id); ++moves) {
+        durableRetryAt = 0;
+        next = Queue().NextFor(CurrentPlayer());
+    }
     if (!next)
         return;
+    const double due = std::max(durableRetryAt, durableRetries.value(next->id).notBefore);
+    if (const double wait = due - engine::Time(); wait > 0)
+        return OnlineManager::AfterDurableSend(wait);
     durableInFlight = next->id;
     const auto onSuccess = [this, id = next->id](const QString& json) {
         if (const auto reply = BackendObject::FromJson(json))
             FinishDurable(id, reply);
         else
-            PauseDurable();
+            PauseDurable(id, kOkStatus);
     };
     const auto onFailure = [this, id = next->id](const BackendFailure& failure) {
         if (IsDefiniteRefusal(failure))
             FinishDurable(id, nullptr);
         else
-            PauseDurable();
+            PauseDurable(id, failure.status);
     };
     BackendDefaults::client().RunScript(next->script, next->body, onSuccess, onFailure);
 }
 
 void BackendInstance::FinishDurable(const QString& id, const BackendDataPtr& reply) {
     durableInFlight.clear();
+    durableFailuresInARow = 0;
+    durableRetryAt = 0;
+    durableRetries.remove(id);
     Queue().Remove(id);
     // A sender's handler that throws may not stall the queue.
     for (const DurableCaller& caller : durableCallers.take(id))
@@ -240,14 +276,39 @@ void BackendInstance::FinishDurable(const QString& id, const BackendDataPtr& rep
     ReplayDurableQueue();
 }
 
-void BackendInstance::PauseDurable() {
+void BackendInstance::PauseDurable(const QString& id, int status) {
     durableInFlight.clear();
+    DurableRetry& retry = durableRetries[id];
+    // Only an answer that the server failed says that it did not act: after a lost answer, the request must come
+    // again before the server forgets that it answered it.
+    retry.serverFailures = IsServerFailure(status) ? retry.serverFailures + 1 : 0;
+    // Without an answer the server is not known to be there, and a cheap attempt soon notices its return; each
+    // answer that is no reply is a server in trouble, which is given ever more time. One that fails on everything
+    // backs the whole queue off; one that fails on a single request only that request.
+    const bool wasAnswered = status != platform::Transport::kUnreachable;
+    if (wasAnswered) {
+        ++retry.failures;
+        ++durableFailuresInARow;
+    }
+    const double wait = DurableRetryDelay(std::max({durableFailuresInARow, retry.failures, 1}));
+    retry.notBefore = engine::Time() + wait;
+    durableRetryAt = retry.notBefore;
+    if (IsStuck(id) && Queue().MoveBehind(id)) {
+        engine::LogWarning(QString("The server failed on a kept request %1 times in a row, so the later ones go first")
+                               .arg(retry.serverFailures));
+        durableRetryAt = 0;
+    }
     // Their first attempt is over; what follows is the queue's business.
-    OnlineManager::AfterDurableSend(kDurableRetrySeconds);
+    OnlineManager::AfterDurableSend(std::max(durableRetryAt - engine::Time(), 0.0));
     for (const QList<DurableCaller>& callers : std::exchange(durableCallers, {})) {
         for (const DurableCaller& caller : callers)
             engine::Guarded(caller.onNoReply);
     }
+}
+
+bool BackendInstance::IsStuck(const QString& id) const {
+    const DurableRetry retry = durableRetries.value(id);
+    return retry.serverFailures >= kServerFailuresBeforeMovingBehind && retry.notBefore > engine::Time();
 }
 
 QString BackendInstance::StringToMD5(const QString& source) {

@@ -90,7 +90,10 @@ private:
                    const std::function<void()>& onNoReply);
     void SendDurable(BackendRequest request, const OnResponse& onResponse, const std::function<void()>& onNoReply);
     void FinishDurable(const QString& id, const BackendDataPtr& reply);
-    void PauseDurable();
+    /// After an attempt that got no reply: no answer at all (status 0), or an answer of that status.
+    void PauseDurable(const QString& id, int status);
+    /// Whether the server keeps failing on the request, which waits for its next attempt.
+    [[nodiscard]] bool IsStuck(const QString& id) const;
     DurableQueue& Queue();
     /// Who the durable requests sent now belong to.
     [[nodiscard]] QString CurrentPlayer() const;
@@ -112,6 +115,20 @@ private:
     QString durableInFlight;
     QString signedInPlayer;
     bool hasToldQueueIsFull = false;
+    /// The queue's back-off: answers that were no reply since the last reply or refusal, and the clock time before
+    /// which no request goes.
+    int durableFailuresInARow = 0;
+    double durableRetryAt = 0;
+    /// The back-off of each request that failed in this run.
+    struct DurableRetry {
+        /// Answers in a row that were no reply.
+        int failures = 0;
+        /// Answers in a row that the server failed.
+        int serverFailures = 0;
+        /// The clock time before which it does not go again.
+        double notBefore = 0;
+    };
+    QHash<QString, DurableRetry> durableRetries;
 };
 
 } // namespace BackendComponents

@@ -25,6 +25,25 @@ std::optional<DurableQueue::Entry> FromJson(const QJsonValue& json) {
     return entry;
 }
 
+QJsonObject BodyOf(const DurableQueue::Entry& entry) {
+    return QJsonDocument::fromJson(entry.body.toUtf8()).object();
+}
+
+/// The welcome gift says what the piggy bank holds after it, and breaking the piggy bank empties whatever it holds, so
+/// neither may trade places with anything else that moves coins.
+bool MovesThePiggyBank(const DurableQueue::Entry& entry) {
+    return entry.script == "events/ADD_COINS" || entry.script == "events/TRANSFER_COINS_FROM_PIGGY";
+}
+
+/// Whether the request leaves every coin where it is.
+bool MovesNoCoins(const DurableQueue::Entry& entry) {
+    return DurableQueue::IsLatestOnly(entry.script) || entry.script == "events/GAME_STARTED";
+}
+
+bool IsVegasResult(const DurableQueue::Entry& entry) {
+    return entry.script == "events/SCORE" && BodyOf(entry)["TYPE_GAME"].toString() == "VEGAS";
+}
+
 } // namespace
 
 DurableQueue::DurableQueue(QString path) : path(std::move(path)) {
@@ -54,6 +73,41 @@ std::optional<QStringList> DurableQueue::Add(const Entry& entry, const QString& 
     entries.append(entry);
     Save();
     return replaced;
+}
+
+bool DurableQueue::MustFollow(const Entry& earlier, const Entry& later) {
+    if (earlier.player != later.player)
+        return false;
+    if ((MovesThePiggyBank(earlier) || MovesThePiggyBank(later)) && !MovesNoCoins(earlier) && !MovesNoCoins(later))
+        return true;
+    // Each Vegas result settles the oldest open stake of its kind, so they go in the order they were played.
+    if (IsVegasResult(earlier) && IsVegasResult(later))
+        return true;
+    // A match's score counts only once its start is known.
+    return earlier.script == "events/GAME_STARTED" && later.script == "ootb/LogChallengeEventRequest" &&
+           BodyOf(earlier)["challengeId"].toString() == BodyOf(later)["challengeInstanceId"].toString();
+}
+
+bool DurableQueue::MoveBehind(const QString& id) {
+    const auto stuck = std::ranges::find(entries, id, &Entry::id);
+    if (stuck == entries.end())
+        return false;
+    QList<Entry> moving{*stuck};
+    QList<Entry> overtaking;
+    int overtakers = 0;
+    auto later = std::next(stuck);
+    for (; later != entries.end() && overtakers < kMostOvertaking; ++later) {
+        const bool follows = std::ranges::any_of(moving, [&](const Entry& each) { return MustFollow(each, *later); });
+        (follows ? moving : overtaking).append(*later);
+        overtakers += !follows && later->player == stuck->player ? 1 : 0;
+    }
+    if (overtakers == 0)
+        return false;
+    QList<Entry> reordered(entries.begin(), stuck);
+    reordered << overtaking << moving << QList<Entry>(later, entries.end());
+    entries = std::move(reordered);
+    Save();
+    return true;
 }
 
 void DurableQueue::Remove(const QString& id) {

@@ -23,6 +23,9 @@ public:
     static constexpr char kFileName[] = "durable-requests.json";
     /// The member of the body that holds the id.
     static constexpr char kIdMember[] = "durableId";
+    /// Far fewer than the answers that the server keeps for repeats (100), so that a request whose answer was lost
+    /// still finds its first answer there when it comes again after those that overtook it.
+    static constexpr int kMostOvertaking = 20;
 
     struct Entry {
         QString id;
@@ -41,6 +44,11 @@ public:
     std::optional<QStringList> Add(const Entry& entry, const QString& busyId = {});
     void Remove(const QString& id);
 
+    /// Lets the player's next requests go before one that the server keeps failing on, so that it cannot hold them
+    /// back for ever: it moves behind the next `kMostOvertaking` of them that do not depend on it, and takes along
+    /// those that do. Returns whether anything overtook it.
+    bool MoveBehind(const QString& id);
+
     /// The oldest entry of this player or of nobody; entries of other players wait for theirs.
     [[nodiscard]] std::optional<Entry> NextFor(const QString& player) const;
     [[nodiscard]] int Count() const { return static_cast<int>(entries.size()); }
@@ -48,6 +56,8 @@ public:
 
     /// Whether only the newest request of this script matters.
     static bool IsLatestOnly(const QString& script);
+    /// Whether the server must hear `later` after `earlier`, whenever each was made.
+    static bool MustFollow(const Entry& earlier, const Entry& later);
 
 private:
     void Load();

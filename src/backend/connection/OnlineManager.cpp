@@ -2,6 +2,7 @@
 
 #include "backend/CS.h"
 #include "backend/connection/BackendInstance.h"
+#include "engine/Clock.h"
 #include "engine/Runtime.h"
 #include "foundation/CGlobals.h"
 
@@ -16,7 +17,13 @@ void OnlineManager::AfterDurableSend(double delay) {
 }
 
 void OnlineManager::DeferredQueueDurableEvent(double delay) {
-    Invoke("QueueDurableEvent", delay, &OnlineManager::QueueDurableEvent);
+    // One poll at a time, the earliest asked for: each would send the queue's next request again.
+    const double due = engine::Time() + delay;
+    if (IsInvoking(kPoll) && pollDue <= due)
+        return;
+    CancelInvoke(kPoll);
+    pollDue = due;
+    Invoke(kPoll, delay, &OnlineManager::QueueDurableEvent);
 }
 
 void OnlineManager::QueueDurableEvent() {

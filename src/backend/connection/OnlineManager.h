@@ -17,6 +17,10 @@ public:
     void QueueDurableEvent();
 
 private:
+    static constexpr char kPoll[] = "QueueDurableEvent";
+
     void Awake() override;
     void OnApplicationFocus(bool hasFocus);
+
+    double pollDue = 0;
 };
