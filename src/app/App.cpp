@@ -7,6 +7,7 @@
 #include "engine/Scenes.h"
 #include "foundation/Constants.h"
 #include "foundation/Lang.h"
+#include "foundation/menus/CannotSave.h"
 
 namespace app {
 namespace {
@@ -30,6 +31,7 @@ platform::Services StartServices(const Options& options, platform::ServicesConfi
 App::App(engine::Runtime& runtime, const Options& options, platform::ServicesConfig config)
     : runtime(runtime), services(StartServices(options, std::move(config))) {
     StartBackendServices();
+    CannotSave::Create();
     if (options.developer)
         StartDeveloperTools();
     DefineScenes(engine::Scenes::Current());

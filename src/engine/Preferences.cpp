@@ -1,5 +1,6 @@
 #include "engine/Preferences.h"
 
+#include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 
@@ -7,6 +8,14 @@
 #include <QJsonDocument>
 
 namespace engine {
+namespace {
+
+/// The game's clock, which a store read without a running game lacks: it then retries only with a change.
+double Now() {
+    return Clock::Exists() ? Time() : 0;
+}
+
+} // namespace
 
 Preferences::Preferences(QString path) : path(std::move(path)) {
     if (!QFile::exists(this->path))
@@ -19,8 +28,8 @@ Preferences::Preferences(QString path) : path(std::move(path)) {
 }
 
 Preferences::~Preferences() {
-    hasChanges = hasChanges || isBehind;
-    Save();
+    if ((hasChanges || isBehind) && mayWrite)
+        Write();
 }
 
 QString Preferences::GetString(const QString& key, const QString& fallback) const {
@@ -48,8 +57,28 @@ void Preferences::Set(const QString& key, const QJsonValue& value) {
 }
 
 void Preferences::Save() {
-    if (std::exchange(hasChanges, false) && mayWrite)
-        isBehind = !WriteFile(path, QJsonDocument(values).toJson());
+    const bool isRetryDue = isBehind && Now() >= retryAt;
+    if ((std::exchange(hasChanges, false) || isRetryDue) && mayWrite)
+        Write();
+}
+
+bool Preferences::SaveNow() {
+    hasChanges = false;
+    return mayWrite && Write();
+}
+
+bool Preferences::Write() {
+    // Soon enough that a disk that has room again keeps the player's choices before most runs end.
+    constexpr double kRetrySeconds = 5;
+    const bool wasBehind = std::exchange(isBehind, !WriteFile(path, QJsonDocument(values).toJson()));
+    if (isBehind) {
+        retryAt = Now() + kRetrySeconds;
+        if (!wasBehind)
+            WriteRefused();
+    } else if (wasBehind) {
+        WrittenAgain();
+    }
+    return !isBehind;
 }
 
 void Preferences::SetDamagedFileAside() {

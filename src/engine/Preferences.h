@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Current.h"
+#include "engine/Event.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -27,18 +28,29 @@ public:
     void DeleteAll();
 
     /// Replaces the file in one step, if anything changed. The runtime does so at the end of every frame. When the
-    /// disk refuses, the file keeps what it held, and the next change or the end of the run tries again with all.
+    /// disk refuses, the file keeps what it held, the values stay in force for the run, and the next change, a retry
+    /// every few seconds or the end of the run writes them all.
     void Save();
+    /// Writes at once, and says whether the file now holds every value.
+    bool SaveNow();
+
+    /// Raised when a write is refused after one that held, or after the first start.
+    Event<> WriteRefused;
+    /// Raised when a write holds after one that was refused.
+    Event<> WrittenAgain;
 
 private:
     void Set(const QString& key, const QJsonValue& value);
     void SetDamagedFileAside();
+    bool Write();
 
     QString path;
     QJsonObject values;
     bool hasChanges = false;
     /// The file misses changes that could not be written.
     bool isBehind = false;
+    /// The clock time of the next retry while the file is behind.
+    double retryAt = 0;
     bool mayWrite = true;
 };
 

@@ -1,6 +1,8 @@
 #include "foundation/CUser.h"
 
+#include "backend/CS.h"
 #include "backend/CswData.h"
+#include "backend/connection/BackendInstance.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "foundation/UserLocalData.h"
@@ -93,8 +95,7 @@ bool CUser::ParseUserDataDetails(const CswAccountDetailsResponse& response) {
     UserLocalData::SaveName(DISPLAY_NAME);
     USERID = details.UserId();
     engine::Prefs().SetString(UserLocalData::KEY_USER_ID, USERID);
-    SetCoins(static_cast<int>(*details.Currency1()));
-    SetPiggyBank(static_cast<int>(*details.Currency2()));
+    SetBalances(static_cast<int>(*details.Currency1()), static_cast<int>(*details.Currency2()));
 
     const CswData data = response.ScriptData();
     ParseProfile(data);
@@ -152,6 +153,19 @@ bool* CUser::PremiumAvatarFlag(const QString& shortCode) {
         if (shortCode == avatar.shortCode)
             return avatar.isOwned;
     return nullptr;
+}
+
+void CUser::SetBalances(int serverCoins, int serverPiggy) {
+    // The server's figures miss what still waits in the queue, so they do not take from the player what they were
+    // shown until it is answered, and its answer asks for the account again. A break of the piggy bank that waits
+    // has emptied it on the screen already.
+    if (CS::BACKEND && CS::BACKEND->HoldsCoinMoves()) {
+        serverCoins = std::max(serverCoins, COINS);
+        serverPiggy =
+            CS::BACKEND->HoldsPiggyBreak() ? std::min(serverPiggy, PIGGY_BANK) : std::max(serverPiggy, PIGGY_BANK);
+    }
+    SetCoins(serverCoins);
+    SetPiggyBank(serverPiggy);
 }
 
 void CUser::SetCoins(int coins) {

@@ -74,6 +74,8 @@ struct CUser {
     static bool* PremiumAvatarFlag(const QString& shortCode);
 
     // Each changes the balance and its offline copy together.
+    /// The account's balances as the server gives them, short of what its queue still owes the player.
+    static void SetBalances(int serverCoins, int serverPiggy);
     static void SetCoins(int coins);
     static void SetPiggyBank(int coins);
 

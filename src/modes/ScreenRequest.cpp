@@ -2,6 +2,7 @@
 
 #include "backend/CswRequests.h"
 #include "foundation/Lang.h"
+#include "foundation/menus/CannotSave.h"
 #include "foundation/menus/Menu.h"
 #include "foundation/menus/UI_Root.h"
 #include "platform/Services.h"
@@ -21,9 +22,9 @@ void ScreenRequest::Send(const QString& eventKey, const Reply& onReply) {
 }
 
 void ShowServerError(const QString& id, Dialogs::Look look) {
-    const bool cannotSave = platform::Services::Current().CannotSaveHere();
-    Dialogs::ShowNotice(id, Lang::_L("ATTENTION"), cannotSave ? Lang::_L("ERROR_CANNOT_SAVE") : kInternalServerError,
-                        {}, look);
+    if (platform::Services::Current().CannotSaveHere())
+        return CannotSave::Tell();
+    Dialogs::ShowNotice(id, Lang::_L("ATTENTION"), kInternalServerError, {}, look);
 }
 
 void GoBackAndCloseDialog(const QString& id) {

@@ -69,6 +69,9 @@ TEST(FailingDisk, LeavesEveryFileAsItWasAndTheNextStartFindsThePlayerAsTheyLeft)
         UserLocalData::SaveBool("sounds", true);
         UserLocalData::SaveCoins("12345");
         game.Step();
+        game.Wait(0.5);
+        EXPECT_THAT(game.Texts(), testing::Contains(Lang::_L("ERROR_CANNOT_SAVE"))) << "the player is told";
+        game.Click("=OK");
         test::TablePlayer player(game);
         player.Open();
         player.PlayAtRandom(20, 1);

@@ -16,7 +16,6 @@ namespace test {
 namespace {
 
 constexpr auto kFillerName = "filler";
-constexpr auto kDiskSize = "size=256k";
 
 } // namespace
 
@@ -32,11 +31,12 @@ FileSizeLimit::~FileSizeLimit() {
     std::signal(SIGXFSZ, handlerBefore);
 }
 
-SmallDisk::SmallDisk() {
+SmallDisk::SmallDisk(int kibibytes) {
+    const QByteArray size = "size=" + QByteArray::number(kibibytes) + "k";
     // A mount namespace of its own keeps the mount out of every other process's sight, and ends with this one.
     isMounted = geteuid() == 0 && unshare(CLONE_NEWNS) == 0 &&
                 mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                mount("tmpfs", QFile::encodeName(folder.path()).constData(), "tmpfs", 0, kDiskSize) == 0;
+                mount("tmpfs", QFile::encodeName(folder.path()).constData(), "tmpfs", 0, size.constData()) == 0;
 }
 
 SmallDisk::~SmallDisk() {

@@ -28,7 +28,8 @@ private:
 /// an administrator: check IsMounted().
 class SmallDisk {
 public:
-    SmallDisk();
+    /// Room for a file or two by default; a game with its embedded server needs some megabytes.
+    explicit SmallDisk(int kibibytes = 256);
     ~SmallDisk();
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;

@@ -1,9 +1,13 @@
 // The side menu, the themes and the options over a running game.
+#include "engine/Files.h"
 #include "engine/Preferences.h"
 #include "engine/world/SpriteRenderer.h"
 #include "foundation/CGlobals.h"
+#include "foundation/Lang.h"
 #include "foundation/Sound.h"
 #include "foundation/TableGate.h"
+#include "foundation/menus/CannotSave.h"
+#include "support/DiskFaults.h"
 #include "support/Installation.h"
 #include "support/SignedInGame.h"
 #include "support/TablePlayer.h"
@@ -16,6 +20,7 @@
 #include "themes/style/HandleStyleTable.h"
 #include "themes/style/HandleStyleUI.h"
 
+#include <QDir>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -90,6 +95,56 @@ TEST(AtTable, AStagedThemeIsDeclinedThenAppliedAndKeptOverARestart) {
     });
     device.Run([](test::Game& game) {
         test::ReachStartMenu(game);
+        TablePlayer(game).Open();
+        ExpectBlueTheme(game);
+    });
+}
+
+TEST(AtTable, ALookThatAFullDiskRefusesIsNotCalledSavedHoldsForTheRunAndIsKeptOnceTheDiskHasRoom) {
+    constexpr int kRoomForAGame = 32 * 1024;
+    const test::SmallDisk disk(kRoomForAGame);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "mounting a file system takes an administrator";
+    test::Installation device;
+    device.setup.dataDir = disk.Path() + "/data";
+    QDir().mkpath(device.setup.dataDir);
+    const QString preferences = device.setup.dataDir + "/preferences.json";
+    device.Run([&](test::Game& game) {
+        test::ReachStartMenu(game);
+        TablePlayer player(game);
+        player.Open({.deal = test::kQuickDeal});
+        game.Wait(1);
+        const QByteArray before = engine::ReadFile(preferences).value_or("");
+        game.ExpectProblem("Cannot save");
+        game.ExpectProblem("The server cannot save");
+        disk.Fill();
+        for (const QString& path : QStringList{"menuButton", "containerThemes"} + kBlueTheme + QStringList{"btApply"})
+            game.Click(path);
+        EXPECT_FALSE(game.Shows("PopUpSaveComplete")) << "the look was not saved";
+        EXPECT_TRUE(game.Shows(CannotSave::kDialogId));
+        EXPECT_TRUE(game.Texts().contains(Lang::_L("ERROR_CANNOT_SAVE")));
+        game.Click("=OK");
+        game.Back();
+        if (test::CurrentMenuId() == "BurgerMenu")
+            game.Click("BurgerMenu/btClose", 1);
+        game.Wait(1);
+        ExpectBlueTheme(game);
+        EXPECT_EQ(engine::ReadFile(preferences), before);
+
+        // An option changed meanwhile says so once, since the player was told already.
+        game.Click("menuButton");
+        game.Click("containerOptions");
+        game.Click("toggleFast", 1);
+        EXPECT_EQ(CGlobals::ANIMATION_SPEED_INDEX, 2) << "in force for the run";
+        EXPECT_FALSE(game.Shows(CannotSave::kDialogId));
+
+        disk.Empty();
+        game.Wait(6);
+        EXPECT_NE(engine::ReadFile(preferences), before) << "written again once the disk has room";
+    });
+    device.Run([](test::Game& game) {
+        test::ReachStartMenu(game);
+        EXPECT_EQ(CGlobals::ANIMATION_SPEED_INDEX, 2);
         TablePlayer(game).Open();
         ExpectBlueTheme(game);
     });

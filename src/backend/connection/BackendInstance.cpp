@@ -269,11 +269,26 @@ void BackendInstance::FinishDurable(const QString& id, const BackendDataPtr& rep
     durableFailuresInARow = 0;
     durableRetryAt = 0;
     durableRetries.remove(id);
+    const bool wasWaitedFor = durableCallers.contains(id);
+    const bool heldCoinMoves = HoldsCoinMoves();
     Queue().Remove(id);
     // A sender's handler that throws may not stall the queue.
     for (const DurableCaller& caller : durableCallers.take(id))
         engine::Guarded([&] { reply ? caller.onResponse(reply) : caller.onNoReply(); });
+    // A sender that waits for the answer shows its outcome itself.
+    if (!wasWaitedFor && heldCoinMoves && !HoldsCoinMoves())
+        CoinMovesAnswered();
     ReplayDurableQueue();
+}
+
+bool BackendInstance::HoldsCoinMoves() {
+    return Queue().HoldsCoinMovesOf(CurrentPlayer());
+}
+
+bool BackendInstance::HoldsPiggyBreak() {
+    return std::ranges::any_of(Queue().Entries(), [player = CurrentPlayer()](const DurableQueue::Entry& entry) {
+        return entry.script == "events/TRANSFER_COINS_FROM_PIGGY" && (entry.player.isEmpty() || entry.player == player);
+    });
 }
 
 void BackendInstance::PauseDurable(const QString& id, int status) {

@@ -59,6 +59,14 @@ public:
     [[nodiscard]] int DurableQueueCount();
     /// Sends the oldest durable request of the player, unless one is on its way already; each answer sends the next.
     void ReplayDurableQueue();
+    /// Whether requests of the player that move coins wait in the queue, so that the server's figures miss them.
+    [[nodiscard]] bool HoldsCoinMoves();
+    /// Whether a break of the player's piggy bank waits in the queue.
+    [[nodiscard]] bool HoldsPiggyBreak();
+
+    /// Raised when the server has answered the last of the player's waiting requests that move coins, and whoever
+    /// sent them no longer waits for the answer: the account now has the figures that the player was shown.
+    engine::Event<> CoinMovesAnswered;
 
     /// In upper-case hexadecimal.
     static QString StringToMD5(const QString& source);

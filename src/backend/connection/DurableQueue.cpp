@@ -35,11 +35,6 @@ bool MovesThePiggyBank(const DurableQueue::Entry& entry) {
     return entry.script == "events/ADD_COINS" || entry.script == "events/TRANSFER_COINS_FROM_PIGGY";
 }
 
-/// Whether the request leaves every coin where it is.
-bool MovesNoCoins(const DurableQueue::Entry& entry) {
-    return DurableQueue::IsLatestOnly(entry.script) || entry.script == "events/GAME_STARTED";
-}
-
 bool IsVegasResult(const DurableQueue::Entry& entry) {
     return entry.script == "events/SCORE" && BodyOf(entry)["TYPE_GAME"].toString() == "VEGAS";
 }
@@ -73,6 +68,16 @@ std::optional<QStringList> DurableQueue::Add(const Entry& entry, const QString& 
     entries.append(entry);
     Save();
     return replaced;
+}
+
+bool DurableQueue::MovesNoCoins(const Entry& entry) {
+    return IsLatestOnly(entry.script) || entry.script == "events/GAME_STARTED";
+}
+
+bool DurableQueue::HoldsCoinMovesOf(const QString& player) const {
+    return std::ranges::any_of(entries, [&](const Entry& entry) {
+        return (entry.player.isEmpty() || entry.player == player) && !MovesNoCoins(entry);
+    });
 }
 
 bool DurableQueue::MustFollow(const Entry& earlier, const Entry& later) {

@@ -56,6 +56,10 @@ public:
 
     /// Whether only the newest request of this script matters.
     static bool IsLatestOnly(const QString& script);
+    /// Whether the player has requests waiting that change coins or the piggy bank.
+    [[nodiscard]] bool HoldsCoinMovesOf(const QString& player) const;
+    /// Whether the request leaves every coin where it is.
+    static bool MovesNoCoins(const Entry& entry);
     /// Whether the server must hear `later` after `earlier`, whenever each was made.
     static bool MustFollow(const Entry& earlier, const Entry& later);
 

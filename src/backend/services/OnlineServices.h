@@ -103,5 +103,7 @@ public:
     void SendLogToServer(const QString& datetime, const QString& message);
 
 private:
-    void Awake() override { engine::BecomeInstance(instance, this); }
+    void Awake() override;
+    /// The bar shows the server's figures as soon as the queue has delivered what it held back.
+    void OnCoinMovesAnswered();
 };

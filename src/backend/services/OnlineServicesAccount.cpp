@@ -1,4 +1,5 @@
 // The operations of OnlineServices that concern the player's own account: coins, mails, the rating and records.
+#include "backend/connection/BackendInstance.h"
 #include "backend/connection/OnlineManager.h"
 #include "backend/login/HandleLogin.h"
 #include "backend/services/OnlineServices.h"
@@ -8,6 +9,7 @@
 #include "engine/Window.h"
 #include "foundation/CUser.h"
 #include "foundation/Lang.h"
+#include "foundation/menus/UI_Root.h"
 #include "platform/Services.h"
 
 namespace {
@@ -75,6 +77,16 @@ void OnlineServices::EventUseCoins(int quantity, const QString& reason) {
             else
                 OnSuccessGetCoins(*coins);
         });
+}
+
+void OnlineServices::Awake() {
+    if (engine::BecomeInstance(instance, this))
+        BackendInstance::Instance()->CoinMovesAnswered.Add(this, &OnlineServices::OnCoinMovesAnswered);
+}
+
+void OnlineServices::OnCoinMovesAnswered() {
+    if (UI_Root::Current())
+        UI_Root::Current()->UpdateAndParseUserDetails(false);
 }
 
 void OnlineServices::EventAddCoins(int coins) {

@@ -1,8 +1,10 @@
 #include "foundation/menus/Dialogs.h"
 
 #include "foundation/Lang.h"
+#include "foundation/menus/CannotSave.h"
 #include "foundation/menus/PopUp.h"
 #include "foundation/menus/UI_Root.h"
+#include "platform/Services.h"
 
 namespace {
 
@@ -27,6 +29,8 @@ void Dialogs::Show(const QString& id, const DataPopUpGeneric& data, Look look) {
 }
 
 void Dialogs::ShowError(const QString& id, const QString& messageKey, Look look) {
+    if (messageKey == "NETWORK_ERROR" && platform::Services::Current().CannotSaveHere())
+        return CannotSave::Tell();
     Show(id, {Lang::_L(messageKey), Lang::_L("ATTENTION"), Lang::_L("OK"), nullptr}, look);
 }
 
@@ -38,6 +42,10 @@ void Dialogs::ShowNotice(const QString& id, const QString& title, const QString&
 void Dialogs::Confirm(const QString& id, const QString& title, const QString& message, const engine::Callback<>& onYes,
                       const engine::Callback<>& onNo, Look look) {
     Show(id, {message, title, Lang::_L("YES"), Lang::_L("NO"), CloseThen(id, onYes), CloseThen(id, onNo)}, look);
+}
+
+bool Dialogs::IsShown(const QString& id) {
+    return UI_Root::GetMenu<PopUp>(id) != nullptr;
 }
 
 void Dialogs::Close(const QString& id) {

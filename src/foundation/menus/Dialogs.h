@@ -10,7 +10,8 @@ enum class Look { Plain, Vegas };
 
 void Show(const QString& id, const DataPopUpGeneric& data, Look look = Look::Plain);
 
-/// "Attention", the text of `messageKey`, and "OK".
+/// "Attention", the text of `messageKey`, and "OK". The connection's error, while the embedded server cannot save,
+/// is the one message that says so (CannotSave), shown once a spell.
 void ShowError(const QString& id, const QString& messageKey = "NETWORK_ERROR", Look look = Look::Plain);
 
 /// A title and a text, both ready to show, and "OK", which closes the dialog and then calls `onOk`.
@@ -21,6 +22,8 @@ void ShowNotice(const QString& id, const QString& title, const QString& message,
 /// `Dialogs::Confirm("buy", Lang::_L("ATTENTION"), Lang::_L("CONFIRM_BUY"), {this, &Store::Buy})`.
 void Confirm(const QString& id, const QString& title, const QString& message, const engine::Callback<>& onYes,
              const engine::Callback<>& onNo = {}, Look look = Look::Plain);
+
+[[nodiscard]] bool IsShown(const QString& id);
 
 /// Closes the dialog with that id, if there is one.
 void Close(const QString& id);

@@ -78,8 +78,9 @@ void BackendClient::RunScript(const QString& name, const QString& json, OnSucces
 void BackendClient::Post(const QByteArray& path, const QByteArray& body, OnSuccess onSuccess, OnFailure onFailure) {
     auto answer = [this, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure),
                    usedToken = sessionToken](const Transport::Reply& reply) {
-        if (reply.status != Transport::kUnreachable)
-            serverCannotSave = reply.status == kInsufficientStorage;
+        const bool cannotSave = reply.status == kInsufficientStorage;
+        if (reply.status != Transport::kUnreachable && std::exchange(serverCannotSave, cannotSave) != cannotSave)
+            CannotSaveChanged(cannotSave);
         if (reply.status == kUnauthorized && usedToken == sessionToken)
             SetSession({});
         if (reply.status == kOk && onSuccess)

@@ -2,6 +2,7 @@
 // inside the call that asked, and it answers every call exactly once.
 #pragma once
 
+#include "engine/Event.h"
 #include "platform/backend/CallQueue.h"
 #include "platform/backend/RealTimeChannel.h"
 
@@ -43,6 +44,8 @@ public:
     [[nodiscard]] bool IsIdle() const { return calls.IsIdle(); }
     /// Whether the server's last answer was that it cannot save its data. Any other answer ends it.
     [[nodiscard]] bool ServerCannotSave() const { return serverCannotSave; }
+    /// Raised when ServerCannotSave turns, before the call's own callback.
+    engine::Event<bool> CannotSaveChanged;
     /// See CallQueue::Flush.
     void Flush() { calls.Flush(); }
 

@@ -1,7 +1,9 @@
 #include "themes/picker/ThemesMenu.h"
 
+#include "engine/Preferences.h"
 #include "foundation/Lang.h"
 #include "foundation/Sound.h"
+#include "foundation/menus/CannotSave.h"
 #include "foundation/menus/Dialogs.h"
 #include "foundation/menus/UI_Root.h"
 #include "themes/picker/lists/GridMetrics.h"
@@ -63,7 +65,11 @@ void ThemesMenu::StopMusicPreview() {
 
 void ThemesMenu::PressButtonApply() {
     HandleStyleTable::instance->SaveChange();
-    Dialogs::ShowNotice("PopUpSaveComplete", Lang::_L("SAVE_COMPLETE_TITLE"), Lang::_L("SAVE_COMPLETE"));
+    // The new look holds for this run either way; only a write that held keeps it for the next.
+    if (engine::Prefs().SaveNow())
+        Dialogs::ShowNotice("PopUpSaveComplete", Lang::_L("SAVE_COMPLETE_TITLE"), Lang::_L("SAVE_COMPLETE"));
+    else
+        CannotSave::TellAgain();
 }
 
 void ThemesMenu::OpenPopUpSaveChange() {

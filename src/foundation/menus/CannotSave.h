@@ -1,0 +1,38 @@
+// The one message that the game cannot save on this computer. Two things raise it: a disk that refuses the
+// preferences, and an embedded server that cannot write its database. It is shown once a spell, however many calls
+// and writes fail meanwhile, and again only after saving has worked since.
+#pragma once
+
+#include "engine/Object.h"
+#include "engine/Ref.h"
+
+class CannotSave : public engine::Object {
+public:
+    static void Create();
+
+    /// Shows the message, unless it was shown in this spell.
+    static void Tell();
+    /// Shows it in any case: for a player who asked to save, and would otherwise hear nothing.
+    static void TellAgain();
+    /// Whether the disk or the embedded server refuses to save now.
+    [[nodiscard]] static bool IsRefused();
+
+    static constexpr char kDialogId[] = "PopUpCannotSave";
+
+private:
+    void Awake() override;
+    void Update() override;
+
+    void OnPreferencesRefused();
+    void OnPreferencesWritten();
+    void OnServerCannotSave(bool cannotSave);
+    void Show();
+    void EndSpellIfOver();
+
+    static inline engine::Ref<CannotSave> instance;
+    bool preferencesRefused = false;
+    bool serverRefuses = false;
+    bool told = false;
+    /// Shown, or to be shown, and not yet closed by the player.
+    bool awaitsOk = false;
+};
