@@ -74,6 +74,7 @@ private:
     void CreatePopUpError();
     void EnableButtonPopUpSingle(bool active);
     void CallEventAdPrompt();
+    void OnAdPromptReply(const LogEventResponse& reply);
     void StartAnimWinCoin();
 
     void CallServer();

@@ -90,9 +90,22 @@ void UI_RootTableMenu::EnableButtonPopUpSingle(bool active) {
 
 void UI_RootTableMenu::CallEventAdPrompt() {
     EnableButtonPopUpSingle(false);
-    Invoke("StartAnimWinCoin", 0.3, &UI_RootTableMenu::StartAnimWinCoin);
-    OnlineServices::instance->Event_Get_Prompt("SINGLE", CGlobals::IS_KLONDIKE_1, true);
+    OnlineServices::instance->Event_Get_Prompt("SINGLE", CGlobals::IS_KLONDIKE_1, true,
+                                               {this, &UI_RootTableMenu::OnAdPromptReply});
+}
+
+void UI_RootTableMenu::OnAdPromptReply(const LogEventResponse& reply) {
     ClosePopUpMinimalLoading();
+    // The server pays only so many videos a day: a refused one pays the win's own coins, once the player has read so.
+    // Without an answer the queue keeps the request, and the server pays it when it arrives.
+    if (reply.HasErrors() && !ErrorsOf(reply).ContainsKey(BackendComponents::kNoReplyCode)) {
+        return Dialogs::ShowNotice("failVideoReward", Lang::_L("ATTENTION"), Lang::_L("FAIL_VIDEO_REWARD"),
+                                   {this, [] {
+                                        if (PopUpEndGameSingle* popUp = SingleEndPopUp())
+                                            popUp->AfterRefusedVideoReward();
+                                    }});
+    }
+    Invoke("StartAnimWinCoin", 0.3, &UI_RootTableMenu::StartAnimWinCoin);
 }
 
 void UI_RootTableMenu::StartAnimWinCoin() {

@@ -7,6 +7,7 @@
 #include "monetisation/adverts/HandleAds.h"
 #include "rules/UI_RootTableMenu.h"
 #include "support/BackendTap.h"
+#include "support/ServerProbe.h"
 #include "support/Shopping.h"
 #include "support/SignedInGame.h"
 #include "support/TablePlayer.h"
@@ -76,6 +77,8 @@ TEST_F(Results, TheVideoIsOfferedOnlyWithAdvertsAndTheDealsFlag) {
 }
 
 TEST_F(Results, AWatchedVideoPaysTheMultipleOnce) {
+    test::ServerProbe server = test::ServerProbe::InGame();
+    server.db.Run("UPDATE players SET ad_offer = 40 WHERE id = ?", server.player);
     DataSeq::extraCoinsSingle = 1;
     Constants::COINS_MULTIPLIER = "3";
     Show({.coinsGain = 40});
@@ -88,6 +91,28 @@ TEST_F(Results, AWatchedVideoPaysTheMultipleOnce) {
     const QList<QJsonObject> prompts = game.Backend().Sent("AD_PROMPT");
     ASSERT_EQ(prompts.size(), 1);
     EXPECT_EQ(prompts[0]["OPT_IN"].toInt(), 1);
+    EXPECT_FALSE(game.Shows("failVideoReward"));
+}
+
+TEST_F(Results, AVideoThatTheServerDoesNotPayForSaysSoAndPaysTheWinAlone) {
+    // The day's share of doubled wins has been taken.
+    test::ServerProbe server = test::ServerProbe::InGame();
+    server.db.Run("UPDATE players SET ad_offer = 40 WHERE id = ?", server.player);
+    const qint64 noon = QDateTime({2026, 3, 10}, {12, 0}, QTimeZone::utc()).toMSecsSinceEpoch();
+    for (int count = 0; count < 20; ++count)
+        server.db.Run("INSERT INTO video_rewards (player, kind, rewarded_at) VALUES (?, 3, ?)", server.player, noon);
+    const int piggy = server.Piggy();
+    DataSeq::extraCoinsSingle = 1;
+    Constants::COINS_MULTIPLIER = "3";
+    Show({.coinsGain = 40});
+    game.Click("btMultiCoins");
+    test::WatchVideo(game);
+    EXPECT_EQ(test::Dismiss(game, "failVideoReward"), Lang::_L("FAIL_VIDEO_REWARD"));
+    EXPECT_TRUE(game.FindAll("CoinShowerDouble").isEmpty());
+    game.WaitUntilGone("PopUpEndGameSingle");
+    EXPECT_EQ(CUser::PIGGY_BANK, 40);
+    EXPECT_EQ(server.Piggy(), piggy);
+    EXPECT_EQ(game.Backend().Sent("AD_PROMPT").size(), 1);
 }
 
 TEST_F(Results, VegasCollectsBeforeItLeavesUnlessNothingWasWon) {

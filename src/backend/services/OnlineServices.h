@@ -99,6 +99,10 @@ public:
     void SendMailRating(int value, const QString& feedback);
     void SaveRatingOnServer(int value);
     void Event_Get_Prompt(const QString& typeGame, bool isKlondike_1, int optIn);
+    /// The same, and hears the server's answer, or a response whose only error is the no-reply code when it is left
+    /// to the queue.
+    void Event_Get_Prompt(const QString& typeGame, bool isKlondike_1, int optIn,
+                          const engine::Callback<const LogEventResponse&>& onReply);
     void Event_Profile_Migration(int migration);
     void SendLogToServer(const QString& datetime, const QString& message);
 

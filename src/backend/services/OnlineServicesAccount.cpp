@@ -119,13 +119,28 @@ void OnlineServices::SaveRatingOnServer(int value) {
         });
 }
 
-void OnlineServices::Event_Get_Prompt(const QString& typeGame, bool isKlondike_1, int optIn) {
-    TimedEvent(SHORTCODE_AD_PROMPT)
+namespace {
+
+CswLogEventRequest AdPrompt(const QString& typeGame, bool isKlondike_1, int optIn) {
+    return TimedEvent(OnlineServices::SHORTCODE_AD_PROMPT)
         .SetEventAttribute("TYPE_GAME", typeGame)
         .SetEventAttribute("OPTION_CARDS", isKlondike_1 ? 1 : 3)
         .SetEventAttribute("OPT_IN", optIn)
-        .SetDurable(true)
-        .Send();
+        .SetDurable(true);
+}
+
+} // namespace
+
+void OnlineServices::Event_Get_Prompt(const QString& typeGame, bool isKlondike_1, int optIn) {
+    AdPrompt(typeGame, isKlondike_1, optIn).Send();
+    OnlineManager::AfterDurableSend();
+}
+
+void OnlineServices::Event_Get_Prompt(const QString& typeGame, bool isKlondike_1, int optIn,
+                                      const engine::Callback<const LogEventResponse&>& onReply) {
+    AdPrompt(typeGame, isKlondike_1, optIn).SendOrFail(onReply.OwnerObject(), [onReply](const LogEventResponse& reply) {
+        onReply(reply);
+    });
     OnlineManager::AfterDurableSend();
 }
 

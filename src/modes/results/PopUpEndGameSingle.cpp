@@ -89,6 +89,11 @@ void PopUpEndGameSingle::AfterOnUserVideoReward() {
     StartAnimWinCoin(true);
 }
 
+void PopUpEndGameSingle::AfterRefusedVideoReward() {
+    if (!isCollected)
+        StartAnimWinCoin(false);
+}
+
 void PopUpEndGameSingle::StartAnimWinCoin(bool doubleCoins) {
     isCollected = true;
     SetButtonsInteractable(false);

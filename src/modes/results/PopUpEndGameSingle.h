@@ -15,6 +15,8 @@ public:
     Q_INVOKABLE void PressMultiplierCoins();
     /// For the table's root, once the video's reward is earned.
     void AfterOnUserVideoReward();
+    /// For the table's root, once the server has refused the video's reward: the win's own coins, as if collected.
+    void AfterRefusedVideoReward();
     void SetButtonsInteractable(bool interactable);
 
     ui::Button btGetCoins{this, "btGetCoins"};
