@@ -103,7 +103,8 @@ struct Settings {
     int botScoreMin = 600;
     int botScoreMax = 1600;
     int botScoreDropPerLevel = 150;
-    /// The most challenge prizes paid in any 24 hours to one player against one other person, and in all.
+    /// The most challenge prizes paid in any 24 hours between the same two people, whichever won, and to one player in
+    /// all.
     int challengePrizesPerPairPerDay = 3;
     int challengePrizesPerDay = 30;
     Millis lobbyWait = 5 * kSecond;

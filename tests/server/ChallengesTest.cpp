@@ -192,6 +192,27 @@ TEST_F(ServerChallenges, ALoneSeekerGetsABotWhoseScoreShowsOnlyAfterwards) {
     EXPECT_EQ(Report(ann, "MatchNotFound", annHears->Take().value(0)), "NOT_ALLOWED");
 }
 
+TEST_F(ServerChallenges, TwoPeopleShareTheDaysPrizesBetweenThemWhoeverWins) {
+    // Taking turns to win would otherwise pay each of two accounts the day's prizes against the other.
+    const auto win = [&](const ServerPlayer& winner, const ServerPlayer& loser) {
+        const QString id = Accepted();
+        winner.PostScore(id, 900);
+        loser.PostScore(id, 100);
+        Pass(kMinute);
+        return winner.Refusal("COLLECT_CHALL_COINS", Instance(id));
+    };
+    EXPECT_EQ(win(ann, bob), "");
+    EXPECT_EQ(win(bob, ann), "");
+    EXPECT_EQ(win(ann, bob), "");
+    EXPECT_EQ(win(bob, ann), "NOT_ALLOWED");
+    EXPECT_EQ(win(ann, bob), "NOT_ALLOWED");
+    EXPECT_EQ(ann.Piggy() + bob.Piggy(), 3 * 15);
+
+    // Any 24 hours: the first prize's day ends, and one more is paid.
+    Pass(server::kDay - 4 * kMinute);
+    EXPECT_EQ(win(bob, ann), "");
+}
+
 TEST_F(ServerChallenges, ABotPaysEveryWinAgainstItUpToTheDaysPrizes) {
     const QString bot = Probe(ann).BotId(1);
     for (int count = 0; count < 4; ++count) {

@@ -201,8 +201,9 @@ QJsonObject ListEntry(Context& context, PlayerId player, const players::Profile&
             {"scriptData", scriptData}};
 }
 
-/// Prizes are limited in any 24 hours, in all and against each person, so that accounts made to lose cannot feed one
-/// that wins. A bot loses only to games really played, so it counts towards the whole only.
+/// Prizes are limited in any 24 hours, in all and between each two people whichever of them won, so that accounts made
+/// to lose cannot feed one that wins, nor two accounts take turns to win. A bot loses only to games really played, so
+/// it counts towards the whole only.
 void RequireRoomForPrize(Context& context, PlayerId winner, PlayerId loser) {
     const Settings& settings = context.settings;
     const Millis since = context.now - kDay;
@@ -210,9 +211,9 @@ void RequireRoomForPrize(Context& context, PlayerId winner, PlayerId loser) {
                                   since) < settings.challengePrizesPerDay);
     if (players::ProfileOf(context, loser).botNumber)
         return;
-    Require(
-        context.db.Value<int>("SELECT count(*) FROM challenge_prizes WHERE player = ? AND paid_at > ? AND opponent = ?",
-                              winner, since, loser) < settings.challengePrizesPerPairPerDay);
+    Require(context.db.Value<int>("SELECT count(*) FROM challenge_prizes WHERE paid_at > @since AND "
+                                  "((player = @one AND opponent = @other) OR (player = @other AND opponent = @one))",
+                                  since, winner, loser) < settings.challengePrizesPerPairPerDay);
 }
 
 std::optional<QString> RunningBetween(Context& context, PlayerId player, PlayerId other) {
