@@ -157,12 +157,14 @@ bool* CUser::PremiumAvatarFlag(const QString& shortCode) {
 
 void CUser::SetBalances(int serverCoins, int serverPiggy) {
     // The server's figures miss what still waits in the queue, so they do not take from the player what they were
-    // shown until it is answered, and its answer asks for the account again. A break of the piggy bank that waits
-    // has emptied it on the screen already.
+    // shown, in this run or when the game was last left, until it is answered; its answer asks for the account again.
+    // A break of the piggy bank that waits has emptied it on the screen already.
     if (CS::BACKEND && CS::BACKEND->HoldsCoinMoves()) {
-        serverCoins = std::max(serverCoins, COINS);
-        serverPiggy =
-            CS::BACKEND->HoldsPiggyBreak() ? std::min(serverPiggy, PIGGY_BANK) : std::max(serverPiggy, PIGGY_BANK);
+        const auto stored = [](const QString& key) { return engine::Prefs().GetString(key).toInt(); };
+        serverCoins = std::max({serverCoins, COINS, stored(UserLocalData::KEY_COINS)});
+        const int storedPiggy = stored(UserLocalData::KEY_PIGGY_BANK);
+        serverPiggy = CS::BACKEND->HoldsPiggyBreak() ? std::min(serverPiggy, storedPiggy)
+                                                     : std::max({serverPiggy, PIGGY_BANK, storedPiggy});
     }
     SetCoins(serverCoins);
     SetPiggyBank(serverPiggy);

@@ -6,6 +6,7 @@
 #include "foundation/CUser.h"
 #include "foundation/Lang.h"
 #include "foundation/UserLocalData.h"
+#include "foundation/menus/CannotSave.h"
 #include "support/DiskFaults.h"
 #include "support/Installation.h"
 #include "support/ServerProbe.h"
@@ -109,9 +110,10 @@ TEST(FailingDisk, AnEmbeddedServerThatCannotSaveBlamesTheDiskAndNotTheConnection
         const test::FileSizeLimit fullDisk(kTinyFileLimit);
         for (int attempt = 0; attempt < 2; ++attempt) {
             game.Click("VegasOptionsMenu/btPlay", 1);
-            EXPECT_THAT(game.Texts(), testing::Contains(cannotSave));
+            EXPECT_EQ(game.Texts().count(cannotSave), attempt == 0 ? 1 : 0) << "once a spell, not at every call";
             EXPECT_EQ(Lang::_L("NETWORK_ERROR"), cannotSave);
-            game.Click("=OK");
+            if (attempt == 0)
+                game.Click("=OK");
             // A call that only reads still succeeds, and says nothing of whether the server can save.
             CswLogEventRequest().SetEventKey("GET_STATS").Send();
             game.Wait(0.5);
@@ -124,6 +126,22 @@ TEST(FailingDisk, AnEmbeddedServerThatCannotSaveBlamesTheDiskAndNotTheConnection
     game.WaitForScene("table");
     EXPECT_EQ(Lang::_L("NETWORK_ERROR"), blamesConnection);
     EXPECT_EQ(game.Log().filter(kServerSavesAgain).size(), 1);
+}
+
+TEST(FailingDisk, AFirstStartOnAFullDiskSaysOnceThatTheGameCannotSave) {
+    test::Game game;
+    game.ExpectProblem(kServerCannotSave);
+    game.ExpectProblem("Cannot save");
+    const test::FileSizeLimit fullDisk(kTinyFileLimit);
+    test::PassLogin(game);
+    game.Wait(3);
+    EXPECT_EQ(game.Texts().count(Lang::_L("ERROR_CANNOT_SAVE")), 1) << game.Texts().join(" | ").toStdString();
+    game.Click("=OK");
+    test::TablePlayer player(game);
+    player.Open();
+    game.Back();
+    game.Wait(2);
+    EXPECT_FALSE(game.Shows(CannotSave::kDialogId)) << "the same spell";
 }
 
 } // namespace

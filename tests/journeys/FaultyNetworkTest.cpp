@@ -315,6 +315,32 @@ TEST_F(OverAFaultyNetwork, AResultTheServerAlwaysFailsOnBacksOffAndLetsTheLaterO
     });
 }
 
+TEST_F(OverAFaultyNetwork, TheCoinsBarKeepsAQueuedPrizeThroughARestartAndShowsTheServersFigureOnceItIsPaid) {
+    Run([&](Game& game, FaultyProxy& proxy) {
+        proxy.CutCall("SCORE", Cut::BeforeServer);
+        test::ReachStartMenu(game);
+        WinALocalGame(game);
+        EXPECT_EQ(CUser::PIGGY_BANK, 20);
+    });
+    Run([&](Game& game, FaultyProxy& proxy) {
+        proxy.CutCall("SCORE", Cut::BeforeServer);
+        test::ReachStartMenu(game);
+        test::FetchAccount(game);
+        EXPECT_EQ(ServerPiggy(), 0);
+        EXPECT_EQ(CUser::PIGGY_BANK, 20) << "the account does not take the queued prize from the bar";
+
+        proxy.LetThrough();
+        const qsizetype accountsBefore = game.Backend().Sent("AccountDetailsRequest").size();
+        game.WaitUntil(
+            "the prize paid", [] { return CS::DurableQueueCount() == 0; }, 15);
+        game.Wait(1.5);
+        EXPECT_GT(game.Backend().Sent("AccountDetailsRequest").size(), accountsBefore)
+            << "the answer brings the server's figures";
+        EXPECT_EQ(ServerPiggy(), 20);
+        EXPECT_EQ(CUser::PIGGY_BANK, 20);
+    });
+}
+
 TEST(FaultyChannel, AServerThatDropsTheChannelOnceAdmittedIsTriedEverLessOften) {
     const test::ServerProcess server;
     const quint16 port = FaultyProxy::FreePort();

@@ -1,6 +1,6 @@
 // The one message that the game cannot save on this computer. Two things raise it: a disk that refuses the
 // preferences, and an embedded server that cannot write its database. It is shown once a spell, however many calls
-// and writes fail meanwhile, and again only after saving has worked since.
+// and writes fail meanwhile, and again only after a minute in which nothing was refused.
 #pragma once
 
 #include "engine/Object.h"
@@ -23,16 +23,21 @@ private:
     void Awake() override;
     void Update() override;
 
+    [[nodiscard]] bool IsRefusing() const;
     void OnPreferencesRefused();
     void OnPreferencesWritten();
     void OnServerCannotSave(bool cannotSave);
+    void OnSaved();
+    /// `wasRefused`: whether saving was refused already just before.
+    void OnRefusal(bool wasRefused);
     void Show();
-    void EndSpellIfOver();
 
     static inline engine::Ref<CannotSave> instance;
     bool preferencesRefused = false;
     bool serverRefuses = false;
     bool told = false;
+    /// The clock time since which nothing has been refused.
+    double quietSince = 0;
     /// Shown, or to be shown, and not yet closed by the player.
     bool awaitsOk = false;
 };
