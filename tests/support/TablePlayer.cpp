@@ -76,8 +76,7 @@ QStringList ProblemsOfCard(const QString& placeName, qsizetype index) {
     bool isLegal = true;
     if (pile && below) {
         spot = below->Position() - QVector3D(0, StackCards::STEP_CARDS * (below->CardIsOpen() ? 1 : 0.35f), 0);
-        isLegal = !below->CardIsOpen() ||
-                  (isOpen && below->value == card.value + 1 && below->face.IsRed() != card.face.IsRed());
+        isLegal = !below->CardIsOpen() || (isOpen && deals::FitsOnPile(card.face, below->face));
     } else if (placeName == Navigation::OPENCARD) {
         const qsizetype above = cards.size() - 1 - index;
         spot.setX(above < 3 ? spot.x() + float(2 - above) * table.layoutTable->FanStep() : card.Position().x());
