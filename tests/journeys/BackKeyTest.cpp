@@ -17,6 +17,8 @@ struct Route {
 
 class BackKey : public testing::Test {
 protected:
+    explicit BackKey(const test::Setup& setup = {}) : game(setup) {}
+
     /// Long enough for a screen's requests and their spinner.
     static constexpr double kSettle = 1;
 
@@ -40,6 +42,18 @@ protected:
     }
 
     test::SignedInGame game;
+};
+
+/// The game choice's banner leads to the leaderboards, whose own way back is the start menu.
+class BackKeyAfterABanner : public BackKey {
+protected:
+    BackKeyAfterABanner() : BackKey(Banner()) {}
+
+    static test::Setup Banner() {
+        test::Setup setup;
+        setup.settings = {{"remoteConfig", QJsonObject{{"BANNER_AUTOPROMO_GAME", "LEADERBOARDS"}}}};
+        return setup;
+    }
 };
 
 } // namespace
@@ -101,15 +115,16 @@ TEST_F(BackKey, DoesNotLeaveAnUnsavedCountryBehind) {
     EXPECT_TRUE(game.Shows("popUpSaveCountry"));
 }
 
-TEST_F(BackKey, FollowsAShortcutOnce) {
-    const UI_Root& root = game.Root();
-    static_cast<Menu*>(root.leaderboardsMenu)->SetShowDirect(root.gameSelectMenu);
-    static_cast<Menu*>(root.antartideMenu)->SetShowDirect(root.gameSelectMenu);
-    ExpectRoutes({
-        {root.leaderboardsMenu, "GameSelectMenu"},
-        {root.leaderboardsMenu, "StartMenu"},
-        {root.antartideMenu, "ContinentsMenu"},
-    });
+TEST_F(BackKeyAfterABanner, FollowsTheShortcutOnce) {
+    game.Click("StartMenu/btPlay", kSettle);
+    game.Click("GameSelectMenu/BannerAutopromo", kSettle);
+    ASSERT_EQ(CurrentMenuId(), "LeaderboardsMenu");
+    EXPECT_EQ(Back(), "GameSelectMenu");
+    EXPECT_EQ(Back(), "StartMenu");
+    // Reached from its own button, the same menu leads to its parent again.
+    game.Click("StartMenu/btLeaderboards", kSettle);
+    ASSERT_EQ(CurrentMenuId(), "LeaderboardsMenu");
+    EXPECT_EQ(Back(), "StartMenu");
 }
 
 TEST_F(BackKey, ClosesTheSideMenuInsteadOfGoingRoundInCircles) {
