@@ -111,6 +111,18 @@ TEST_F(ServerResults, GamesOfOnePlayerMustFitOneAfterAnother) {
     EXPECT_EQ(Played(), 20 + 39 + 10);
 }
 
+TEST_F(ServerResults, AGameSentAfterALaterOneIsHeldOnlyToTheTimeSinceItsOwnDeal) {
+    const QJsonObject older = Deal();
+    Pass(100 * kSecond);
+    const QJsonObject newer = Deal();
+    Pass(24 * kSecond);
+    // The later deal's win takes the whole of the clocks' slack; the older deal's short game, sent after it, leaves
+    // the later span as it was judged and fits in the time since its own deal, which holds both games.
+    EXPECT_EQ(ann.Refusal("SCORE", Win(newer, 29)), "");
+    EXPECT_EQ(ann.Refusal("SCORE", With(Win(older, 1, 0), {{"COMPLETE", "false"}})), "");
+    EXPECT_EQ(Played(), 30);
+}
+
 TEST_F(ServerResults, VegasHasNoClockSoItsStakeMustHaveLastedLongEnough) {
     Probe(ann).SetCoins(1000);
     const auto stake = [&] { ann.Do("CHECK_COINS_VEGAS", {{"TYPE", 1}}); };
