@@ -1,5 +1,7 @@
 // How one screen gives way to another, within a scene and from one scene to the next.
+#include "engine/Preferences.h"
 #include "engine/Scenes.h"
+#include "foundation/UserLocalData.h"
 #include "foundation/menus/HandleTransitionsMenu.h"
 #include "foundation/menus/UI_Root.h"
 #include "modes/start/GameSelectMenu.h"
@@ -89,4 +91,23 @@ TEST(ScreenChange, TheTableFadesOutOverTheMenusItLeavesFor) {
     EXPECT_GT(Distance(midway, table), Distance(first, table));
     EXPECT_GT(Distance(midway, menus), Distance(first, menus) / 8);
     EXPECT_FALSE(game.Shows("Curtain"));
+}
+
+TEST(ScreenChange, ATutorialThatIsClosedFadesAwayOverTheTable) {
+    test::SignedInGame game;
+    test::TablePlayer player(game);
+    engine::Prefs().DeleteKey(UserLocalData::KEY_SHUFFLE_FIRST_TIME);
+    player.Load({});
+    game.WaitFor("Tutorial");
+    game.Wait(0.5);
+    const QImage open = game.Picture();
+    game.Click("Tutorial/btGotIt", 0);
+    game.Step();
+    const QImage first = game.Picture();
+    game.Wait(0.5);
+    const QImage table = game.Picture();
+
+    EXPECT_FALSE(game.Shows("Tutorial"));
+    EXPECT_GT(Distance(open, table), 10);
+    EXPECT_LT(Distance(first, open), Distance(first, table) / 4);
 }

@@ -33,8 +33,8 @@ void Curtain::paint(QPainter* painter) {
 }
 
 void Curtain::Fade() {
-    // The first step after a load carries the time that building the new scene took, which would all but end the fade
-    // before its first picture.
+    // The first step after a scene's load carries the time that building the new scene took, which would all but end
+    // the fade before its first picture.
     if (!hasWaitedForTheNewScene) {
         hasWaitedForTheNewScene = true;
         return;

@@ -1,5 +1,6 @@
-// The last picture of a scene that is left, laid over the next one and faded out, so that one scene gives way to the
-// next as one screen gives way to another instead of cutting to it.
+// The window's last picture, laid over what comes next and faded out, so that what must go at once still fades away
+// instead of cutting: a scene that gives way to the next one as one screen gives way to another, or an overlay that is
+// hidden in the middle of a frame.
 #pragma once
 
 #include <QImage>
@@ -14,7 +15,7 @@ public:
     /// As long as a screen's own motion.
     static constexpr double kFadeSeconds = 0.25;
 
-    /// Covers the whole window with what it shows now, to fade from the next frame on.
+    /// Covers the whole window with what it shows now, to fade from the frame after the next on.
     static void Drop(QQuickWindow& window);
 
     void paint(QPainter* painter) override;

@@ -1,6 +1,9 @@
 #include "rules/powerups/HandleTutorial.h"
 
 #include "engine/Preferences.h"
+#include "engine/Runtime.h"
+#include "engine/Window.h"
+#include "engine/ui/Curtain.h"
 #include "foundation/CGlobals.h"
 #include "foundation/UserLocalData.h"
 #include "foundation/menus/UI_Root.h"
@@ -64,7 +67,9 @@ void HandleTutorial::FinishMagneticTutorialBt() {
 void HandleTutorial::DestroyGO() {
     if (!overlay)
         return;
-    // Hidden at once: a second click in this frame would count as closing the next tutorial.
+    // Hidden at once: a second click in this frame would count as closing the next tutorial. Its last picture fades
+    // away over the table instead, as a dialog's close does.
+    ui::Curtain::Drop(engine::Runtime::Current().MainWindow());
     overlay->SetActive(false);
     overlay->Destroy();
 }
