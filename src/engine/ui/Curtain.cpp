@@ -37,7 +37,7 @@ void Curtain::Fade() {
     // the fade before its first picture.
     if (!hasWaitedForTheNewScene) {
         hasWaitedForTheNewScene = true;
-        return;
+        return engine::HoldFrames();
     }
     elapsed += engine::DeltaTime();
     if (elapsed >= kFadeSeconds) {

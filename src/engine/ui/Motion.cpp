@@ -53,8 +53,9 @@ void Motion::Advance() {
         else
             engine::HoldFrames();
     } else if (elapsed < duration) {
+        // Standing still under what comes over it, it still waits for its end.
         if (isWithdrawing)
-            return;
+            return engine::HoldFrames();
         const double eased = QEasingCurve(QEasingCurve::OutCubic).valueForProgress(elapsed / duration);
         Show(std::lerp(startProgress, state == State::Opening ? 1.0 : 0.0, eased));
     } else {
