@@ -26,7 +26,7 @@ public:
     /// The read permissions that a login asks for.
     static inline const QStringList perms{"public_profile", "email"};
 
-    /// Ends in exactly one of the three login events.
+    /// Ends in exactly one of the three login events, or, before the kit is ready, asks nothing and raises none.
     void DoLoginFB();
     /// `DoLoginFB` can ask the player.
     static bool IsReady();
