@@ -50,8 +50,6 @@ public:
     static constexpr int POINTS_DISCOVERY_CARD_ON_STACK = deals::scoring::kTurnUp;
     static constexpr int POINTS_TIMER_MALUS = deals::scoring::kTimePenalty;
     static constexpr int POINTS_UNDO_MALUS = deals::scoring::kUndoPenalty;
-    /// Divided by the seconds played, this is the bonus for a win.
-    static constexpr int BONUS_WIN_OFFSET_TIME = deals::scoring::kWinBonus;
 
     static inline engine::Ref<GameManagerSolitaire> instance;
     /// A change of the score that is worth showing.
