@@ -90,6 +90,10 @@ bool FrameClock::eventFilter(QObject*, QEvent* event) {
     // that the player does comes after the move that preceded it.
     if (isMove)
         heldMove.reset(static_cast<QMouseEvent*>(event)->clone());
+    // Handed on within a press, a hover move costs the press its release: the button would stay down. The press
+    // brings its own place anyway.
+    else if (event->type() == QEvent::MouseButtonPress && heldMove && heldMove->buttons() == Qt::NoButton)
+        heldMove.reset();
     else if (event->isInputEvent())
         DeliverHeldMove();
     // Something changed the window between frames, or the player did something: while the frames run, the next one

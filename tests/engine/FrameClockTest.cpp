@@ -2,8 +2,15 @@
 #include "engine/Clock.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/Runtime.h"
 #include "engine/Scheduler.h"
+#include "engine/Window.h"
 #include "support/Driver.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -95,6 +102,39 @@ TEST(FrameWaits, AreTheEarliestTimedCallOrRoutineOfAnEnabledBehaviour) {
     EXPECT_THAT(scheduler.NextDue(), Optional(fromNow(1)));
     waiter->CancelInvoke("later");
     EXPECT_EQ(scheduler.NextDue(), std::nullopt);
+}
+
+TEST(FrameClock, LetsAClickThatArrivesWithTheMoveToItAndADragThroughWhole) {
+    test::Driver driver;
+    engine::Window& window = driver.Runtime().MainWindow();
+    QQmlEngine qml;
+    QQmlComponent component(&qml);
+    component.setData("import QtQuick\nMouseArea { width: 200; height: 200; hoverEnabled: true;"
+                      " property int clicks: 0; onClicked: clicks++ }",
+                      {});
+    std::unique_ptr<QQuickItem> area(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_TRUE(area) << qPrintable(component.errorString());
+    area->setParentItem(&window.Stage());
+    area->setZ(1000);
+    engine::FrameClock clock(window, {.step = [](double) {},
+                                      .untilDue = [] { return std::optional<double>(); },
+                                      .holdsFrames = [] { return false; }});
+    clock.Start();
+
+    // As a tap on a touch pad or a quick hand sends them: the move to the button, then at once its press and release.
+    QTest::mouseMove(&window, {60, 60});
+    QTest::mouseClick(&window, Qt::LeftButton, {}, {60, 60});
+    EXPECT_EQ(area->property("clicks").toInt(), 1);
+    EXPECT_FALSE(area->property("pressed").toBool());
+
+    // A press away from the last move, which first brings the mouse there, then a short drag.
+    QTest::mousePress(&window, Qt::LeftButton, {}, {100, 100});
+    QTest::mouseMove(&window, {104, 102});
+    QTest::mouseMove(&window, {110, 104});
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, {110, 104});
+    EXPECT_EQ(area->property("clicks").toInt(), 2);
+    EXPECT_FALSE(area->property("pressed").toBool());
+    clock.Stop();
 }
 
 } // namespace
