@@ -9,7 +9,9 @@
 #include <private/qquickwindow_p.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 namespace engine {
@@ -17,6 +19,16 @@ namespace {
 
 /// Each frame's interval, for the benchmark that sets them beside the pictures the display shows.
 Q_LOGGING_CATEGORY(frameLog, "rendello.frames", QtWarningMsg)
+
+/// Straight to the file: the message handler would cost the frames that the benchmark measures several times more.
+void LogStep(double seconds) {
+    if (!frameLog().isDebugEnabled())
+        return;
+    std::array<char, 64> line{};
+    const int length = std::snprintf(line.data(), line.size(), "rendello.frames: step %.3f ms\n", seconds * 1000);
+    if (length > 0)
+        std::fwrite(line.data(), 1, static_cast<std::size_t>(length), stderr);
+}
 
 /// After a stall the game loses time instead of making one huge step.
 constexpr double kLongestFrameSeconds = 0.25;
@@ -119,7 +131,7 @@ void FrameClock::RunFrame() {
     const double start = Now();
     const double seconds = std::min(start - lastStep, kLongestFrameSeconds);
     lastStep = start;
-    qCDebug(frameLog, "step %.3f ms", seconds * 1000);
+    LogStep(seconds);
     steps.step(seconds);
     Draw();
     pace.Ran(start, hasShown || steps.holdsFrames());
