@@ -246,7 +246,8 @@ def kpat():
         wait(2.5)
 
     return Program("kpat", lambda home: ["dbus-run-session", "--", "/usr/games/kpat", "--gametype", "klondike"],
-                   card=(351, 410), centre=(640, 520), start_clock=lambda pointer, wait: pointer.click(351, 260),
+                   # The seventh pile's top card, which a deal never leaves empty.
+                   card=(928, 540), centre=(640, 520), start_clock=lambda pointer, wait: pointer.click(351, 260),
                    new_game=new_game)
 
 
