@@ -10,6 +10,7 @@
 #include "support/DiskFaults.h"
 #include "support/Installation.h"
 #include "support/ServerProbe.h"
+#include "support/Shopping.h"
 #include "support/SignedInGame.h"
 #include "support/TablePlayer.h"
 
@@ -126,6 +127,22 @@ TEST(FailingDisk, AnEmbeddedServerThatCannotSaveBlamesTheDiskAndNotTheConnection
     game.WaitForScene("table");
     EXPECT_EQ(Lang::_L("NETWORK_ERROR"), blamesConnection);
     EXPECT_EQ(game.Log().filter(kServerSavesAgain).size(), 1);
+}
+
+TEST(FailingDisk, APurchaseThatTheEmbeddedServerCannotSaveSaysSoInOneMessage) {
+    test::SignedInGame game;
+    test::SetBalance(game, {5000, 0});
+    test::OpenStoreSection(game, "btAvatars");
+    game.ExpectProblem(kServerCannotSave);
+    const test::FileSizeLimit fullDisk(kTinyFileLimit);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        game.Click("premium_Grevane", 1);
+        EXPECT_EQ(game.Texts().count(Lang::_L("ERROR_CANNOT_SAVE")), 1) << "press " << attempt + 1;
+        EXPECT_FALSE(game.Shows("FailPurchase")) << "one message for one failure";
+        game.Click("=OK");
+        EXPECT_FALSE(game.Shows("PopUpGenericMenu"));
+    }
+    EXPECT_FALSE(CUser::HAS_AVATAR_GREVANE);
 }
 
 TEST(FailingDisk, AFirstStartOnAFullDiskSaysOnceThatTheGameCannotSave) {

@@ -5,6 +5,7 @@
 #include "foundation/CUser.h"
 #include "foundation/Lang.h"
 #include "foundation/Util.h"
+#include "foundation/menus/CannotSave.h"
 #include "foundation/menus/Menu.h"
 #include "foundation/menus/OneShot.h"
 #include "foundation/menus/UI_Root.h"
@@ -107,12 +108,19 @@ void Purchases::ShowErrorOnCurrentMenu(const QString& id, const QString& message
 }
 
 void Purchases::ShowRefusal(const QString& id, const QString& messageKey) {
+    // A purchase that the embedded server could not save failed for that reason alone, which says more than that it
+    // failed; and the player, who asked, hears it even within a spell that was told already.
+    if (platform::Services::Current().CannotSaveHere())
+        return CannotSave::TellAgain();
     Dialogs::Show(id, {Lang::_L(messageKey), Lang::_L("ATTENTION"), Lang::_L("CLOSE"), nullptr});
 }
 
 void Purchases::ShowFailure(const QString& reason) {
-    if (!reason.contains(u"Cancelled"))
-        Dialogs::ShowError("PurchaseCoinsFail", "PURCHASE_FAIL");
+    if (reason.contains(u"Cancelled"))
+        return;
+    if (platform::Services::Current().CannotSaveHere())
+        return CannotSave::TellAgain();
+    Dialogs::ShowError("PurchaseCoinsFail", "PURCHASE_FAIL");
 }
 
 void Purchases::ShowNotRefreshed() {

@@ -36,9 +36,10 @@ void RefreshAccount(const engine::Callback<bool>& onDone);
 void ShowNetworkError();
 /// An error in the look of the current menu.
 void ShowErrorOnCurrentMenu(const QString& id, const QString& messageKey);
-/// "Attention", the text of `messageKey`, and "Close".
+/// "Attention", the text of `messageKey`, and "Close"; or, when the embedded server could not save, the one message
+/// that says so.
 void ShowRefusal(const QString& id, const QString& messageKey);
-/// For the reason that the store gave; a player who cancelled is shown nothing.
+/// For the reason that the store gave, as ShowRefusal; a player who cancelled is shown nothing.
 void ShowFailure(const QString& reason);
 /// The purchase went through, but the refresh after it did not.
 void ShowNotRefreshed();
