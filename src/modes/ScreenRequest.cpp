@@ -22,8 +22,9 @@ void ScreenRequest::Send(const QString& eventKey, const Reply& onReply) {
 }
 
 void ShowServerError(const QString& id, Dialogs::Look look) {
+    // Each press that fails so says why, even within a spell that was told already: else it would seem to do nothing.
     if (platform::Services::Current().CannotSaveHere())
-        return CannotSave::Tell();
+        return CannotSave::TellAgain();
     Dialogs::ShowNotice(id, Lang::_L("ATTENTION"), kInternalServerError, {}, look);
 }
 

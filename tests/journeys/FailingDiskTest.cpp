@@ -111,10 +111,10 @@ TEST(FailingDisk, AnEmbeddedServerThatCannotSaveBlamesTheDiskAndNotTheConnection
         const test::FileSizeLimit fullDisk(kTinyFileLimit);
         for (int attempt = 0; attempt < 2; ++attempt) {
             game.Click("VegasOptionsMenu/btPlay", 1);
-            EXPECT_EQ(game.Texts().count(cannotSave), attempt == 0 ? 1 : 0) << "once a spell, not at every call";
+            // A press that seemed to do nothing would leave the player wondering, so each one says why.
+            EXPECT_EQ(game.Texts().count(cannotSave), 1) << "press " << attempt + 1;
             EXPECT_EQ(Lang::_L("NETWORK_ERROR"), cannotSave);
-            if (attempt == 0)
-                game.Click("=OK");
+            game.Click("=OK");
             // A call that only reads still succeeds, and says nothing of whether the server can save.
             CswLogEventRequest().SetEventKey("GET_STATS").Send();
             game.Wait(0.5);

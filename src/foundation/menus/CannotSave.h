@@ -12,7 +12,8 @@ public:
 
     /// Shows the message, unless it was shown in this spell.
     static void Tell();
-    /// Shows it in any case: for a player who asked to save, and would otherwise hear nothing.
+    /// Shows it in any case: for a player who asked to save, or whose press failed on it, and would otherwise hear
+    /// nothing.
     static void TellAgain();
     /// Whether the disk or the embedded server refuses to save now.
     [[nodiscard]] static bool IsRefused();
