@@ -5,7 +5,6 @@
 #include "foundation/menus/CannotSave.h"
 #include "foundation/menus/Menu.h"
 #include "foundation/menus/UI_Root.h"
-#include "platform/Services.h"
 
 void ScreenRequest::Send(CswLogEventRequest request, const Reply& onReply) {
     Cancel();
@@ -22,9 +21,8 @@ void ScreenRequest::Send(const QString& eventKey, const Reply& onReply) {
 }
 
 void ShowServerError(const QString& id, Dialogs::Look look) {
-    // Each press that fails so says why, even within a spell that was told already: else it would seem to do nothing.
-    if (platform::Services::Current().CannotSaveHere())
-        return CannotSave::TellAgain();
+    if (CannotSave::TakesTheErrorOfACall())
+        return;
     Dialogs::ShowNotice(id, Lang::_L("ATTENTION"), kInternalServerError, {}, look);
 }
 

@@ -43,6 +43,13 @@ void CannotSave::TellAgain() {
     instance->Show();
 }
 
+bool CannotSave::TakesTheErrorOfACall() {
+    if (!platform::Services::Current().CannotSaveHere())
+        return false;
+    TellAgain();
+    return true;
+}
+
 bool CannotSave::IsRefused() {
     return instance && instance->IsRefusing();
 }

@@ -4,7 +4,6 @@
 #include "foundation/menus/CannotSave.h"
 #include "foundation/menus/PopUp.h"
 #include "foundation/menus/UI_Root.h"
-#include "platform/Services.h"
 
 namespace {
 
@@ -29,8 +28,8 @@ void Dialogs::Show(const QString& id, const DataPopUpGeneric& data, Look look) {
 }
 
 void Dialogs::ShowError(const QString& id, const QString& messageKey, Look look) {
-    if (messageKey == "NETWORK_ERROR" && platform::Services::Current().CannotSaveHere())
-        return CannotSave::Tell();
+    if (messageKey == "NETWORK_ERROR" && CannotSave::TakesTheErrorOfACall())
+        return;
     Show(id, {Lang::_L(messageKey), Lang::_L("ATTENTION"), Lang::_L("OK"), nullptr}, look);
 }
 

@@ -11,7 +11,7 @@ enum class Look { Plain, Vegas };
 void Show(const QString& id, const DataPopUpGeneric& data, Look look = Look::Plain);
 
 /// "Attention", the text of `messageKey`, and "OK". The connection's error, while the embedded server cannot save,
-/// is the one message that says so (CannotSave), shown once a spell.
+/// is the one message that says so (CannotSave).
 void ShowError(const QString& id, const QString& messageKey = "NETWORK_ERROR", Look look = Look::Plain);
 
 /// A title and a text, both ready to show, and "OK", which closes the dialog and then calls `onOk`.

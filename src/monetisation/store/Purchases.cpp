@@ -109,17 +109,17 @@ void Purchases::ShowErrorOnCurrentMenu(const QString& id, const QString& message
 
 void Purchases::ShowRefusal(const QString& id, const QString& messageKey) {
     // A purchase that the embedded server could not save failed for that reason alone, which says more than that it
-    // failed; and the player, who asked, hears it even within a spell that was told already.
-    if (platform::Services::Current().CannotSaveHere())
-        return CannotSave::TellAgain();
+    // failed.
+    if (CannotSave::TakesTheErrorOfACall())
+        return;
     Dialogs::Show(id, {Lang::_L(messageKey), Lang::_L("ATTENTION"), Lang::_L("CLOSE"), nullptr});
 }
 
 void Purchases::ShowFailure(const QString& reason) {
     if (reason.contains(u"Cancelled"))
         return;
-    if (platform::Services::Current().CannotSaveHere())
-        return CannotSave::TellAgain();
+    if (CannotSave::TakesTheErrorOfACall())
+        return;
     Dialogs::ShowError("PurchaseCoinsFail", "PURCHASE_FAIL");
 }
 
