@@ -1,6 +1,8 @@
 #include "modes/ScreenRequest.h"
 
+#include "backend/CswData.h"
 #include "backend/CswRequests.h"
+#include "backend/requests/BackendRequest.h"
 #include "foundation/Lang.h"
 #include "foundation/menus/CannotSave.h"
 #include "foundation/menus/Menu.h"
@@ -10,6 +12,8 @@ void ScreenRequest::Send(CswLogEventRequest request, const Reply& onReply) {
     Cancel();
     pending = new PendingRequest(&screen, waiting);
     request.SendOrFail(pending.data(), [this, onReply](const LogEventResponse& response) {
+        if (silence == Silence::LeftToScreen && ErrorsOf(response).ContainsKey(BackendComponents::kNoReplyCode))
+            return;
         Cancel();
         if (screen.IsShown())
             onReply(response);

@@ -15,9 +15,17 @@ class ScreenRequest {
 public:
     using Reply = engine::Callback<const LogEventResponse&>;
 
-    ScreenRequest(Menu& screen, Waiting waiting) : screen(screen), waiting(waiting) {}
+    /// Who ends the wait when the server says nothing at all.
+    enum class Silence {
+        Reported,     ///< the request layer, with an error reply after its own time-out
+        LeftToScreen, ///< the screen's own guard, which comes later and calls Cancel
+    };
 
-    /// Replaces a request that is still out. `onReply` also hears of a reply that never comes, as one with errors.
+    ScreenRequest(Menu& screen, Waiting waiting, Silence silence = Silence::Reported)
+        : screen(screen), waiting(waiting), silence(silence) {}
+
+    /// Replaces a request that is still out. Unless the silence is left to the screen, `onReply` also hears of a
+    /// reply that never comes, as one with errors.
     void Send(CloudServerWrapper::CswLogEventRequest request, const Reply& onReply);
     /// The same for an event without attributes.
     void Send(const QString& eventKey, const Reply& onReply);
@@ -27,6 +35,7 @@ public:
 private:
     Menu& screen;
     Waiting waiting;
+    Silence silence;
     QPointer<PendingRequest> pending;
 };
 

@@ -142,6 +142,17 @@ TEST(Statistics, AWonGameShowsOnItsOwnTab) {
     EXPECT_FALSE(game.Shows("barGlobal"));
 }
 
+TEST(Statistics, ASilentServerIsToldOfOnlyAfterTheScreensOwnWait) {
+    test::SignedInGame game;
+    game.Backend().Silent("GET_STATS");
+    game.Click("btStats", 21.5);
+    EXPECT_FALSE(game.Shows("PopUpErrorConnectionStats"));
+    game.WaitFor("PopUpErrorConnectionStats", 1);
+    game.Wait(0.5);
+    game.Click("PopUpErrorConnectionStats/btOk");
+    EXPECT_EQ(test::CurrentMenuId(), "StartMenu");
+}
+
 TEST(Statistics, ALateReplyFillsTheActiveTabAndNoOtherScreen) {
     test::SignedInGame game;
     game.Backend().Slow(3, "GET_STATS");

@@ -16,6 +16,7 @@ constexpr auto kMultiplayer = "MULTIPLAYER";
 
 constexpr auto kErrorId = "PopUpErrorConnectionStats";
 constexpr auto kGiveUpWaiting = "DeferredClosePopUpLoading";
+/// From the showing. The request layer's own time-out comes earlier and is left to this.
 constexpr double kLongestWait = 22;
 
 /// The figures of one tab.
@@ -109,7 +110,7 @@ void StatsMenu::SetMyFlag(const QString& country) {
 void StatsMenu::LoadStats() {
     if (!CS::Online())
         return ShowError();
-    Invoke(kGiveUpWaiting, kLongestWait, [this] { uiRoot->ClosePopUpLoading(); });
+    Invoke(kGiveUpWaiting, kLongestWait, &StatsMenu::DeferredClosePopUpLoading);
     request.Send(Constants::SHORTCODE_GET_STATS, {this, &StatsMenu::OnStatsReply});
 }
 
@@ -120,6 +121,12 @@ void StatsMenu::OnStatsReply(const LogEventResponse& response) {
         return ShowError();
     dataStats = DataStats(reply);
     ShowStats(activeList);
+}
+
+/// No answer at all. Zero figures would pass for the player's own, so the player is told as for a failed answer.
+void StatsMenu::DeferredClosePopUpLoading() {
+    request.Cancel();
+    ShowError();
 }
 
 void StatsMenu::ShowError() {

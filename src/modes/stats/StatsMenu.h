@@ -27,10 +27,11 @@ private:
     void ShowPlayer();
     void LoadStats();
     void OnStatsReply(const LogEventResponse& response);
+    void DeferredClosePopUpLoading();
     void ShowError();
     void ShowStats(const QString& idStats);
 
-    ScreenRequest request{*this, Waiting::LoadingDialog};
+    ScreenRequest request{*this, Waiting::LoadingDialog, ScreenRequest::Silence::LeftToScreen};
     DataStats dataStats;
     QString activeList;
 
