@@ -94,7 +94,9 @@ void StatsMenu::OnDisable() {
 
 void StatsMenu::ShowPlayer() {
     playerNickname.SetText(CUser::DISPLAY_NAME);
-    playerCountry.SetText(Lang::_Country(CUser::COUNTRY.toLower()).toUpper());
+    // A country without a name keeps the text that was there.
+    if (const QString country = Lang::_Country(CUser::COUNTRY.toLower()); !country.isEmpty())
+        playerCountry.SetText(country.toUpper());
     SetMyFlag(CUser::COUNTRY);
     if (!CUser::AVATAR)
         return;
