@@ -81,7 +81,6 @@ TEST(DeviceLogin, EveryFailureEndsInANetworkErrorAndKeepsTheWelcomeGift) {
         {[&] { backend.Gone(); }, "server_not_authenticated"},
         {[&] { backend.Silent(); }, "server_not_authenticated"},
         {[&] { backend.AnswerRaw("authenticate", 200, "<html>"); }, "server_not_authenticated"},
-        {[&] { backend.LoseReply(kAccount); }, "server_not_account_details"},
         {[&] { backend.Refuse(kAccount); }, "server_not_account_details"},
         {[&] { backend.Rewrite(kAccount, [](QJsonObject& it) { it.remove("currency1"); }); },
          "server_not_account_details"},
@@ -104,6 +103,31 @@ TEST(DeviceLogin, EveryFailureEndsInANetworkErrorAndKeepsTheWelcomeGift) {
     Login login(game);
     EXPECT_EQ(login.Outcome(), "");
     EXPECT_FALSE(login.isNewPlayer);
+}
+
+/// A server that leaves the login unanswered raises nothing: the main menu's second attempt signs in.
+void ExpectTheSecondAttemptToSignIn(const std::function<void(test::BackendTap&)>& silence) {
+    Game game;
+    silence(game.Backend());
+    Login login(game);
+    game.Wait(20);
+    EXPECT_TRUE(login.IsPending());
+    game.Backend().Restore();
+    HandleLogin::Initialize();
+    EXPECT_EQ(login.Outcome(), "");
+}
+
+TEST(DeviceLogin, ALostAccountReplyIsLeftToTheSecondAttempt) {
+    ExpectTheSecondAttemptToSignIn([](test::BackendTap& backend) { backend.LoseReply(kAccount); });
+}
+
+TEST(DeviceLogin, AFailedCarryOverIsLeftToTheSecondAttempt) {
+    ExpectTheSecondAttemptToSignIn([](test::BackendTap& backend) {
+        backend.Rewrite("authenticate", [](QJsonObject& it) {
+            it["scriptData"] = QJsonObject{{"legacyPlayerId", "old"}};
+        });
+        backend.Refuse("SyncPlayerRuntimeData");
+    });
 }
 
 TEST(DeviceLogin, AStaleIdentityIsRetriedOnce) {

@@ -74,20 +74,23 @@ void HandleLogin::Initialize(bool /*isConnected*/) {
 }
 
 void HandleLogin::CheckForDeviceAuthentication() {
-    if (CS::Online())
+    if (!CS::Available())
+        OnNetworkError(ERROR_SERVER_NOT_AVAILABLE);
+    else if (CS::Authenticated())
         RequestLoginDetails(/*isNewPlayer=*/false);
     else
         DeviceAuthentication();
 }
 
+// The cases that raise nothing leave the login phase to the main menu's second attempt, and then to its last wait.
 void HandleLogin::DeviceAuthentication() {
     if (!CS::Available())
-        return OnNetworkError(ERROR_SERVER_NOT_AVAILABLE);
+        return;
     platform::InstallationId& installationId = platform::Services::Current().installationId;
     if (!installationId.IsKnown())
         return installationId.WhenKnown({engine::ProcessOwner(), &DeviceAuthentication});
     if (installationId.Value() == platform::InstallationId::kUnsupported)
-        return OnNetworkError(ERROR_SERVER_NOT_AUTHENTICATED);
+        return;
 
     scriptDataDA = AuthenticationData::ForDevice();
     CS::BACKEND->DeviceAuthenticationRequest(*scriptDataDA, &OnSuccesDeviceAuth, &OnFailDeviceAuth);
@@ -107,9 +110,7 @@ void HandleLogin::OnSuccesDeviceAuth(const AuthenticationResponse& response) {
     }
 
     const auto afterSync = [isNewPlayer](const LogEventResponse& sync) {
-        if (sync.HasErrors())
-            OnNetworkError(ERROR_SERVER_NOT_ACCOUNT_DETAILS);
-        else
+        if (!sync.HasErrors())
             RequestLoginDetails(isNewPlayer);
     };
     if (!SyncLegacyPlayer(response, {engine::ProcessOwner(), afterSync}))
@@ -137,7 +138,7 @@ bool HandleLogin::SyncLegacyPlayer(const AuthenticationResponse& response,
         .SetEventKey("SyncPlayerRuntimeData")
         .SetEventAttribute("legacyPlayerId", scriptData.GetString("legacyPlayerId"))
         .SetMaxResponseTimeInMillis(Constants::TIMEOUT_REQUEST)
-        .SendOrFail(engine::ProcessOwner(), onReply);
+        .Send(engine::ProcessOwner(), onReply);
     return true;
 }
 
@@ -149,6 +150,9 @@ void HandleLogin::RequestLoginDetails(bool isNewPlayer) {
 void HandleLogin::DoAccountDetailsRequest(bool autologin, bool /*isDurable*/, bool isNewPlayer, bool checkMessages,
                                           bool showSkins) {
     const auto onReply = [=](const AccountDetailsResponse& response) {
+        // A screen that refreshes the account waits for an answer; the login phase has a second attempt of its own.
+        if (autologin && ErrorsOf(response).ContainsKey(BackendComponents::kNoReplyCode))
+            return;
         if (!CUser::IsCompleteAccount(CswAccountDetailsResponse(response)))
             return autologin ? OnNetworkError(ERROR_SERVER_NOT_ACCOUNT_DETAILS) : OnFailAccountDetail();
         AcceptAccountDetails(response, checkMessages);
