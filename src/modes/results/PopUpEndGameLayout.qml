@@ -35,7 +35,7 @@ PopUpEndGame {
 
         PrizeBody {
             id: bodyWin
-            prize: Prize { source: boxPoints.visible ? "Icons/mode_versus" : "Icons/trophy"; shines: !boxPoints.visible }
+            prize: Prize { source: boxPoints.visible ? "Icons/mode_versus" : "Icons/trophy" }
 
             ColumnLayout {
                 id: dayChallenge

@@ -32,7 +32,6 @@ PopUpEndGameVegas {
                 VegasPrize { id: trophie; source: "Icons/trophy" },
                 VegasPrize {
                     id: thumbUp
-                    shines: false
 
                     Icon { anchors.centerIn: parent; name: "thumb_up"; size: 84; color: Theme.gold }
                 }
