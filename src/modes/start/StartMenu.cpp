@@ -84,6 +84,10 @@ void StartMenu::CheckNotif() const {
     notificationFriends.SetActive(FriendsPlayerMenu::HAS_NOTIFICATIONS);
 }
 
+void StartMenu::UpdateLayout(ORIENTATION orientation) {
+    footer.SetActive(orientation == ORIENTATION::PORTRAIT);
+}
+
 // Squat screens get a canvas that is a little larger, so that the row of three buttons has room.
 void StartMenu::CorrectionCanvasScaler() {
     const double ratio = Constants::RATIO_SCREEN_LANDSCAPE;

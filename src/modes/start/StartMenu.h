@@ -32,6 +32,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void CorrectionCanvasScaler() override;
+    void UpdateLayout(ORIENTATION orientation) override;
 
 private:
     void ShowBadges();
@@ -50,4 +51,5 @@ private:
     ui::Text notificationMessage{this, "notificationMessage"};
     ui::Widget notificationFriends{this, "notificationFriends"};
     ui::Widget containerAutopromo{this, "containerAutopromo"};
+    ui::Widget footer{this, "footer"};
 };

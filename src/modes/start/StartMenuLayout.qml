@@ -131,6 +131,13 @@ StartMenu {
             width: frame.landscape ? textThemes.x + textThemes.width - textStore.x : parent.width
             height: children.length === 0 ? 0 : frame.landscape || frame.height < 700 ? 72 : 84
         }
+        // The bar along the bottom that the shortcuts stand on, upright only: on its side they join the top row.
+        Box {
+            id: footer
+            anchors.fill: shortcuts
+            radius: shortcuts.radius
+            color: Theme.topBar
+        }
         Box {
             id: shortcuts
             anchors.right: parent.right
@@ -138,7 +145,7 @@ StartMenu {
             width: frame.landscape ? Math.min(340, parent.width * 0.5) : parent.width
             height: frame.landscape ? player.height : 76
             radius: 20
-            color: frame.landscape ? Theme.shade : Theme.topBar
+            color: frame.landscape ? Theme.shade : "transparent"
 
             RowLayout {
                 anchors.fill: parent
