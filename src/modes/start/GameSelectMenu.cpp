@@ -53,6 +53,12 @@ void GameSelectMenu::CorrectionCanvasScaler() {
     SetMatch(canvasMatchScaler - extraWidth * kMatchLostPerRatio);
 }
 
+void GameSelectMenu::UpdateLayout(ORIENTATION orientation) {
+    const bool isPortrait = orientation == ORIENTATION::PORTRAIT;
+    footer.SetActive(isPortrait);
+    rowImage.SetActive(isPortrait);
+}
+
 void GameSelectMenu::PressBtSinglePlayer() {
     HandleAnalytics::PressBtSinglePlayer();
     CGlobals::TYPE_GAME = ZR::TypeGame::SINGLE;

@@ -25,6 +25,7 @@ public:
 protected:
     void OnEnable() override;
     void CorrectionCanvasScaler() override;
+    void UpdateLayout(ORIENTATION orientation) override;
 
 private:
     void UpdateNotifMulti();
@@ -43,4 +44,6 @@ private:
     ui::Toggle sliderCards{this, "sliderCards"};
     ui::Widget GO_NotifMulti{this, "notifMulti"};
     ui::Widget containerAutopromo{this, "containerAutopromo"};
+    ui::Widget footer{this, "footer"};
+    ui::Widget rowImage{this, "rowImage"};
 };

@@ -92,12 +92,13 @@ GameSelectMenu {
         GridLayout {
             id: entries
             width: parent.width
-            height: Math.min(frame.landscape ? 320 : 620, footer.y - 12)
+            height: Math.min(frame.landscape ? 320 : 620, bottomRow.y - 12)
             columns: frame.landscape ? 3 : 1
-            rowSpacing: 10
+            rowSpacing: frame.landscape ? 10 : 16
             columnSpacing: 12
 
             Panel {
+                id: singlePanel
                 Layout.column: frame.landscape ? 1 : 0
                 Layout.row: 0
                 Layout.fillWidth: true
@@ -184,8 +185,18 @@ GameSelectMenu {
                 visible: !frame.landscape
             }
         }
+        // Upright, a hairline under the single game sets it apart from the list of the other modes.
+        Divider {
+            id: rowImage
+            x: 24
+            y: entries.y + singlePanel.y + singlePanel.height + (entries.rowSpacing - height) / 2
+            width: entries.width - 48
+            height: 2
+            radius: 1
+            color: Theme.alpha(Theme.light, 0.35)
+        }
         Item {
-            id: footer
+            id: bottomRow
 
             readonly property bool hasBanner: containerAutopromo.children.length > 0
 
@@ -193,19 +204,28 @@ GameSelectMenu {
             width: parent.width
             height: frame.landscape || hasBanner ? (frame.height < 400 ? 72 : 84) : 0
 
+            // Upright, the promotion stands on a bar along the bottom, as on the home screen; on its side it stands
+            // beside Vegas.
+            Box {
+                id: footer
+                anchors.fill: parent
+                radius: 20
+                color: Theme.topBar
+            }
             Item {
                 id: containerAutopromo
                 anchors.fill: parent
-                anchors.leftMargin: frame.landscape ? labelBtVegas.width + 12 : 0
+                anchors.margins: frame.landscape ? 0 : 4
+                anchors.leftMargin: frame.landscape ? labelBtVegas.width + 12 : 4
             }
         }
         Entry {
             id: labelBtVegas
             objectName: "btVegas"
-            x: frame.landscape && !footer.hasBanner ? (parent.width - width) / 2 : 0
-            y: frame.landscape ? footer.y : vegasRow.y
+            x: frame.landscape && !bottomRow.hasBanner ? (parent.width - width) / 2 : 0
+            y: frame.landscape ? bottomRow.y : vegasRow.y
             width: frame.landscape ? parent.width * 0.42 : parent.width
-            height: frame.landscape ? footer.height : vegasRow.height
+            height: frame.landscape ? bottomRow.height : vegasRow.height
             picture: "Icons/mode_vegas"
             onClicked: menu.PressBtVegas()
         }
