@@ -108,6 +108,8 @@ bool FrameClock::eventFilter(QObject*, QEvent* event) {
         heldMove.reset();
     else if (event->isInputEvent())
         DeliverHeldMove();
+    if (event->isInputEvent() && !isMove && Now() - lastStep > pace.Period())
+        CatchUp();
     // Something changed the window between frames, or the player did something: while the frames run, the next one
     // draws it; at rest, one comes at once.
     if ((isRequest || WakesTheFrames(*event)) && pace.IsResting()) {
@@ -126,13 +128,21 @@ void FrameClock::DeliverHeldMove() {
     isDelivering = false;
 }
 
-void FrameClock::RunFrame() {
-    DeliverHeldMove();
+/// Between frames, and above all at rest, the game's clock stands at the last frame. What the player starts is timed
+/// from the moment of the input, so the clock first covers the time since; otherwise the next frame's step over the
+/// whole rest would cut off the beginning of every motion, delay and guard that the input started.
+double FrameClock::CatchUp() {
     const double start = Now();
     const double seconds = std::min(start - lastStep, kLongestFrameSeconds);
     lastStep = start;
     LogStep(seconds);
     steps.step(seconds);
+    return start;
+}
+
+void FrameClock::RunFrame() {
+    DeliverHeldMove();
+    const double start = CatchUp();
     Draw();
     pace.Ran(start, hasShown || steps.holdsFrames());
     Schedule();

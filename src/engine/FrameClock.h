@@ -63,6 +63,8 @@ public:
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void DeliverHeldMove();
+    /// Steps the game to now; returns when that was.
+    double CatchUp();
     void RunFrame();
     void Draw();
     void Schedule();

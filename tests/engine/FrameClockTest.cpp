@@ -7,6 +7,7 @@
 #include "engine/Window.h"
 #include "support/Driver.h"
 
+#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -135,6 +136,54 @@ TEST(FrameClock, LetsAClickThatArrivesWithTheMoveToItAndADragThroughWhole) {
     EXPECT_EQ(area->property("clicks").toInt(), 2);
     EXPECT_FALSE(area->property("pressed").toBool());
     clock.Stop();
+}
+
+/// Sees each press after the frame clock has, as the items do.
+class PressWatch : public QObject {
+public:
+    explicit PressWatch(std::function<void()> onPress) : onPress(std::move(onPress)) {}
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress)
+            onPress();
+        return false;
+    }
+    std::function<void()> onPress;
+};
+
+TEST(FrameClock, BringsTheGameToTheMomentOfAPressThatComesWhileTheFramesRest) {
+    test::Driver driver;
+    engine::Window& window = driver.Runtime().MainWindow();
+    QElapsedTimer real;
+    double stepped = 0;
+    double lastStepAt = 0;
+    std::optional<double> behindAtPress;
+    // Installed first, so that it sees the press after the clock's own filter.
+    PressWatch watch([&] { behindAtPress = real.nsecsElapsed() / 1e9 - stepped; });
+    window.installEventFilter(&watch);
+    engine::FrameClock clock(window, {.step =
+                                          [&](double seconds) {
+                                              stepped += seconds;
+                                              lastStepAt = real.nsecsElapsed() / 1e9;
+                                          },
+                                      .untilDue = [] { return std::optional<double>(); },
+                                      .holdsFrames = [] { return false; }});
+    real.start();
+    clock.Start();
+    // At rest a frame comes every quarter of a second: press well after one of them.
+    constexpr double kIntoTheRest = 0.1;
+    for (int wait = 0; wait < 200 && !(real.nsecsElapsed() / 1e9 - lastStepAt >= kIntoTheRest && lastStepAt > 0.1);
+         ++wait)
+        QTest::qWait(5);
+    ASSERT_GE(real.nsecsElapsed() / 1e9 - lastStepAt, kIntoTheRest);
+
+    QTest::mousePress(&window, Qt::LeftButton, {}, {50, 50});
+    ASSERT_TRUE(behindAtPress);
+    EXPECT_LT(*behindAtPress, 0.02) << "a motion that the press starts would lose that much of its beginning";
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, {50, 50});
+    clock.Stop();
+    window.removeEventFilter(&watch);
 }
 
 } // namespace
