@@ -36,6 +36,17 @@ TEST(GameSelection, TheDrawSwitchIsKeptAndStartsThatGame) {
     EXPECT_FALSE(CGlobals::IS_KLONDIKE_1);
 }
 
+TEST(StartMenu, ACountryWithoutANameLeavesTheCountryLineAsItWas) {
+    test::SignedInGame game;
+    const QString shown = game.Text("StartMenu/labelCountry");
+    ASSERT_FALSE(shown.isEmpty());
+    CUser::COUNTRY = "ZZ";
+    game.Click("StartMenu/btPlay");
+    game.Back();
+    game.WaitFor("StartMenu");
+    EXPECT_EQ(game.Text("StartMenu/labelCountry"), shown);
+}
+
 TEST(WelcomeGift, ThePickedCardIsAddedToThePiggyBankOnce) {
     test::SignedInGame game;
     auto server = test::ServerProbe::InGame();

@@ -71,8 +71,9 @@ void StartMenu::SetMyFlag(const QString& country) const {
 }
 
 void StartMenu::SetLabelCountry(const QString& code) const {
-    if (!code.isEmpty())
-        labelCountry.SetText(Lang::_Country(code.toLower()).toUpper());
+    // A country without a name keeps the text that was there.
+    if (const QString country = Lang::_Country(code.toLower()); !country.isEmpty())
+        labelCountry.SetText(country.toUpper());
 }
 
 void StartMenu::UpdateNoticationMessage(int tot) const {
