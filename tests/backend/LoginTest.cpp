@@ -315,11 +315,16 @@ TEST_P(ProviderLogin, ANetworkFailureKeepsTheLinkAndARefusalDropsIt) {
         EXPECT_EQ(Login(game).Outcome(), "server_not_available");
         EXPECT_TRUE(*provider.isLinked);
 
+        // A refusal raises nothing: the main menu's second attempt signs the device in.
         game.Backend().AnswerRaw("authenticate", 403, R"({"reasonCode":3})");
-        EXPECT_EQ(Login(game).Outcome(), "server_not_authenticated");
-        EXPECT_EQ(LastSignInKind(game), "universal");
+        Login refused(game);
+        game.Wait(5);
+        EXPECT_TRUE(refused.IsPending());
         HandleLogin::InitialStateLogin();
         EXPECT_FALSE(*provider.isLinked);
+        HandleLogin::Initialize();
+        EXPECT_EQ(refused.Outcome(), "server_not_authenticated");
+        EXPECT_EQ(LastSignInKind(game), "universal");
     });
 }
 
@@ -412,7 +417,11 @@ TEST_P(AppleLogin, AStoredProfileWithoutAnIdIsNeverSentAndTheDeviceTakesOver) {
     RunAndLink();
     phone.Run([&](Game& game) {
         Services::Current().storage.Write(HandleAppleSignIn::AppleUserPayload, R"({"token":"kept"})");
-        EXPECT_EQ(LogIn(game), phone.Recall("user"));
+        Login login(game);
+        game.Wait(2);
+        HandleLogin::Initialize(); // the main menu's second attempt
+        EXPECT_EQ(login.Outcome(), "");
+        EXPECT_EQ(CUser::USERID, phone.Recall("user"));
         EXPECT_THAT(game.Backend().SentNames(), testing::Contains("authenticate").Times(1));
         EXPECT_EQ(LastSignInKind(game), "universal");
         EXPECT_FALSE(CGlobals::LOGGEDAPL);

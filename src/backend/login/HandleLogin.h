@@ -94,8 +94,9 @@ private:
     static void OnFailedAppleLogin(const QString& errorMessage);
     static void OnAppleAuthFailed(bool autologin, bool refused);
 
-    /// Ends a login on an identity that the server has refused: the link is dropped and the device signs in instead.
-    static void FallBackToDevice(bool& linkFlag);
+    /// Ends a login on an identity that the server has refused: the link is dropped, so that the main menu's second
+    /// attempt signs the device in instead.
+    static void DropRefusedLink(bool& linkFlag);
 
     // The last accepted sign-in of each kind, for SilentReAuth. Never stored.
     static inline std::optional<BackendRequestData> scriptDataDA;

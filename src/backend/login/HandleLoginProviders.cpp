@@ -109,7 +109,7 @@ void HandleLogin::OnFacebookAuthFailed(bool autologin, bool refused) {
     HandleFacebook::LogOutFB();
     OnFailAddAccountFB();
     if (autologin)
-        FallBackToDevice(CGlobals::LOGGEDFB);
+        DropRefusedLink(CGlobals::LOGGEDFB);
 }
 
 void HandleLogin::StartAppleRoad() {
@@ -160,13 +160,12 @@ void HandleLogin::OnAppleAuthFailed(bool autologin, bool refused) {
         return OnNetworkError(ERROR_SERVER_NOT_AVAILABLE);
     HandleAppleSignIn::ForgetUser();
     if (autologin)
-        FallBackToDevice(CGlobals::LOGGEDAPL);
+        DropRefusedLink(CGlobals::LOGGEDAPL);
 }
 
-void HandleLogin::FallBackToDevice(bool& linkFlag) {
+void HandleLogin::DropRefusedLink(bool& linkFlag) {
     SaveLink(linkFlag, false);
     CUser::ResetUserOnLogoutFacebook();
-    Initialize();
 }
 
 void HandleLogin::SilentReAuth() {
