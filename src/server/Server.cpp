@@ -288,8 +288,45 @@ private:
     const Realtime::LinkId id;
 };
 
-Server::Server(const Options& options) : core(std::make_unique<Core>(options)) {
+namespace {
+
+/// The far end of a server that cannot open its database yet: it hangs up at once, as on an unknown session.
+struct Unanswered : Connection {
+    explicit Unanswered(Peer peer) : peer(std::move(peer)) {}
+    void Receive(const QByteArray& /*frame*/) override {
+        if (peer.close)
+            std::exchange(peer.close, nullptr)();
+    }
+    Peer peer;
+};
+
+} // namespace
+
+Server::Server(const Options& options) {
+    try {
+        core = std::make_unique<Core>(options);
+    } catch (const NoRoom& failure) {
+        if (!options.embedded)
+            throw;
+        qWarning("The server cannot save, and changes nothing until it can: %s", failure.what());
+        unopened = options;
+        return;
+    }
     core->Tick();
+}
+
+bool Server::IsOpen() {
+    if (core)
+        return true;
+    try {
+        core = std::make_unique<Core>(*unopened);
+    } catch (const NoRoom&) {
+        return false;
+    }
+    unopened.reset();
+    qInfo("The server saves again");
+    core->Tick();
+    return true;
 }
 
 Server::~Server() = default;
@@ -304,6 +341,8 @@ Response Server::Handle(const Request& request) {
 
 PendingResponse Server::Prepare(const Request& request) {
     try {
+        if (!IsOpen())
+            return Answer(kCannotSave);
         core->TickIfLate();
         PendingResponse response = core->Route(request);
         core->NoteSaving(nullptr);
@@ -322,10 +361,14 @@ PendingResponse Server::Prepare(const Request& request) {
 }
 
 std::unique_ptr<Connection> Server::Connect(Peer peer) {
+    if (!core)
+        return std::make_unique<Unanswered>(std::move(peer));
     return std::make_unique<Core::Link>(*core, std::move(peer));
 }
 
 void Server::Tick() {
+    if (!core)
+        return;
     try {
         core->Tick();
         core->NoteSaving(nullptr);

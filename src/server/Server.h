@@ -79,7 +79,9 @@ public:
 class Server {
 public:
     /// Opens the database and brings it up to date. Throws std::runtime_error, with one clear line, for bad settings
-    /// or a database that cannot be used.
+    /// or a database that cannot be used. Inside the game, a disk without room for the database does not keep the
+    /// game from starting: the server then answers every call as one that it cannot save, and tries to open the
+    /// database again at each call, until the disk has room.
     explicit Server(const Options& options);
     ~Server();
 
@@ -94,8 +96,13 @@ public:
     void Tick();
 
 private:
+    /// Whether the database is open, after one more try if it was not.
+    bool IsOpen();
+
     class Core;
     std::unique_ptr<Core> core;
+    /// Kept while the database waits for room, to open it with.
+    std::optional<Options> unopened;
 };
 
 } // namespace server

@@ -1,5 +1,6 @@
 // The game on a machine whose disk refuses to write: nothing it saved before is lost, and the player is told what is
 // wrong rather than to check the connection.
+#include "backend/CS.h"
 #include "backend/CswRequests.h"
 #include "engine/Files.h"
 #include "foundation/CGlobals.h"
@@ -159,6 +160,35 @@ TEST(FailingDisk, AFirstStartOnAFullDiskSaysOnceThatTheGameCannotSave) {
     game.Back();
     game.Wait(2);
     EXPECT_FALSE(game.Shows(CannotSave::kDialogId)) << "the same spell";
+}
+
+TEST(FailingDisk, AFirstStartWithNoRoomForTheServerSaysSoPlaysOfflineAndTheServerOpensOnceThereIsRoom) {
+    constexpr int kRoomForAGame = 32 * 1024;
+    const test::SmallDisk disk(kRoomForAGame);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "mounting a file system takes an administrator";
+    test::Installation device;
+    device.setup.dataDir = disk.Path() + "/data";
+    QDir().mkpath(device.setup.dataDir);
+    disk.Fill();
+    device.setup.expectedProblems = {kServerCannotSave, "Cannot save"};
+    device.Run([&](Game& game) {
+        test::PassLogin(game);
+        game.Wait(3);
+        EXPECT_EQ(game.Texts().count(Lang::_L("ERROR_CANNOT_SAVE")), 1) << game.Texts().join(" | ").toStdString();
+        EXPECT_FALSE(CS::Online());
+        game.Click("=OK");
+
+        disk.Empty();
+        CswLogEventRequest().SetEventKey("GET_STATS").Send();
+        game.Wait(1);
+        EXPECT_EQ(game.Log().filter(kServerSavesAgain).size(), 1) << "the next call finds room for the database";
+    });
+    device.Run([](Game& game) {
+        test::ReachStartMenu(game);
+        EXPECT_TRUE(CS::Online());
+        EXPECT_EQ(CUser::COINS, 250) << "a new account";
+    });
 }
 
 } // namespace

@@ -31,7 +31,7 @@ namespace {
 /// Keeps what is logged, and fails the test on what should never be: exceptions, and warnings from Qt or QML.
 class LogWatch {
 public:
-    LogWatch() {
+    explicit LogWatch(QStringList expected) : expected(std::move(expected)) {
         current = this;
         previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
             current->Note(type, context.category, text);
@@ -87,7 +87,7 @@ std::unique_ptr<QGuiApplication> StartApplication(const Setup& setup, const QStr
 
 struct Driver::Machine {
     explicit Machine(const Setup& setup)
-        : application(StartApplication(setup, scratch.path())),
+        : log(setup.expectedProblems), application(StartApplication(setup, scratch.path())),
           runtime({.dataDir = setup.dataDir.isEmpty() ? scratch.path() : setup.dataDir,
                    .screen = setup.screen,
                    .startDate = setup.date,

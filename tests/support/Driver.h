@@ -37,6 +37,8 @@ struct Setup {
     QJsonObject settings;
     /// Further command-line arguments.
     QStringList arguments;
+    /// Problems that the game logs from its start, as with Driver::ExpectProblem.
+    QStringList expectedProblems;
 };
 
 class Driver {

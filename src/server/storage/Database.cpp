@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <stdexcept>
 #include <utility>
 
@@ -56,8 +57,11 @@ Database::Database(const QString& file)
     } catch (const std::runtime_error& error) {
         Close();
         // SQLite changes nothing in a file that it cannot read, and neither does anything here.
-        throw std::runtime_error(
-            QString("cannot open %1, which is left as it was (%2)").arg(file, error.what()).toStdString());
+        const std::string reason =
+            QString("cannot open %1, which is left as it was (%2)").arg(file, error.what()).toStdString();
+        if (dynamic_cast<const NoRoom*>(&error))
+            throw NoRoom(reason);
+        throw std::runtime_error(reason);
     }
 }
 
@@ -133,7 +137,11 @@ void Database::Fail() const {
     const QString explanation = QString::fromUtf8(sqlite3_errmsg(handle));
     switch (sqlite3_errcode(handle) & kPrimaryCode) {
     case SQLITE_FULL:
+        throw NoRoom("server database: " + explanation.toStdString());
     case SQLITE_IOERR:
+        if (const int cause = sqlite3_system_errno(handle); cause == ENOSPC || cause == EDQUOT || cause == EFBIG)
+            throw NoRoom("server database: " + explanation.toStdString());
+        [[fallthrough]];
     case SQLITE_READONLY:
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:

@@ -31,6 +31,11 @@ struct StorageFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The disk has no room for what the database must write, or the process may not make its files any longer.
+struct NoRoom : StorageFailure {
+    using StorageFailure::StorageFailure;
+};
+
 /// A SQLite connection with typed rows and statements that are prepared once. Every failure throws
 /// std::runtime_error, and one of the disk or its files StorageFailure.
 ///
