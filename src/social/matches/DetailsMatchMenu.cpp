@@ -58,6 +58,10 @@ void DetailsMatchMenu::OnDisable() {
     PendingRequest::CancelAll(*this);
 }
 
+void DetailsMatchMenu::UpdateLayout(ORIENTATION orientation) {
+    footer.SetActive(orientation == ORIENTATION::PORTRAIT);
+}
+
 void DetailsMatchMenu::ShowPlayers() {
     PlayerPictures::ShowOwn(imgPlayer, imgFlagPlayer);
     displayNamePlayer.SetText(Util::CutOffString(CUser::DISPLAY_NAME, kLongestName));

@@ -24,6 +24,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void UpdateLayout(ORIENTATION orientation) override;
 
 private:
     void ShowPlayers();
@@ -63,4 +64,5 @@ private:
     ui::Button GO_ButtonCollect{this, "btCollect"};
     ui::Button GO_ButtonRematch{this, "btRematch"};
     ui::Button buttonOpponentStats{this, "buttonOpponentStats"};
+    ui::Widget footer{this, "footer"};
 };

@@ -90,49 +90,65 @@ DetailsMatchMenu {
                     Label { id: dateText; size: Theme.caption; bold: true }
                 }
             }
-            ColumnLayout {
+            // Upright, the prize and the buttons stand on a bar, as on the home screen; on their side they stand beside
+            // the card without it.
+            Item {
                 Layout.preferredWidth: 2
-                spacing: 12
+                Layout.fillWidth: true
+                implicitHeight: actions.implicitHeight + 2 * actions.anchors.margins
 
-                Well {
-                    id: prize
-                    Layout.fillWidth: true
-                    implicitHeight: frame.landscape ? 96 : 64
-
-                    RowLayout {
-                        anchors.fill: parent
-                        anchors.margins: 12
-                        spacing: 12
-
-                        Illustration { id: imgCoins; source: "Icons/coins"; size: frame.landscape ? 60 : 44 }
-                        Paragraph { id: textCoinsGain; bold: true }
-                    }
+                Box {
+                    id: footer
+                    anchors.fill: parent
+                    radius: 20
+                    color: Theme.topBar
                 }
-                // Keeps its place while neither button shows.
-                Item {
-                    Layout.fillWidth: true
-                    implicitHeight: 56
+                ColumnLayout {
+                    id: actions
+                    anchors.fill: parent
+                    anchors.margins: footer.visible ? 12 : 0
+                    spacing: 12
 
-                    PrimaryButton {
-                        id: btCollect
-                        anchors.fill: parent
-                        size: Theme.title
-                        picture: "Icons/piggy"
-                        onClicked: menu.PressBtCollectCoins()
+                    Well {
+                        id: prize
+                        Layout.fillWidth: true
+                        implicitHeight: frame.landscape ? 96 : 64
+
+                        RowLayout {
+                            anchors.fill: parent
+                            anchors.margins: 12
+                            spacing: 12
+
+                            Illustration { id: imgCoins; source: "Icons/coins"; size: frame.landscape ? 60 : 44 }
+                            Paragraph { id: textCoinsGain; bold: true }
+                        }
                     }
-                    PrimaryButton {
-                        id: btRematch
-                        anchors.fill: parent
-                        size: Theme.title
-                        glyph: "replay"
-                        onClicked: menu.PressBtChallenge()
+                    // Keeps its place while neither button shows.
+                    Item {
+                        Layout.fillWidth: true
+                        implicitHeight: 56
+
+                        PrimaryButton {
+                            id: btCollect
+                            anchors.fill: parent
+                            size: Theme.title
+                            picture: "Icons/piggy"
+                            onClicked: menu.PressBtCollectCoins()
+                        }
+                        PrimaryButton {
+                            id: btRematch
+                            anchors.fill: parent
+                            size: Theme.title
+                            glyph: "replay"
+                            onClicked: menu.PressBtChallenge()
+                        }
                     }
-                }
-                Button {
-                    id: buttonOpponentStats
-                    Layout.fillWidth: true
-                    glyph: "leaderboard"
-                    onClicked: menu.CreatePopUpPlayerStats()
+                    Button {
+                        id: buttonOpponentStats
+                        Layout.fillWidth: true
+                        glyph: "leaderboard"
+                        onClicked: menu.CreatePopUpPlayerStats()
+                    }
                 }
             }
         }
