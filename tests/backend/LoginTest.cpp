@@ -394,7 +394,7 @@ TEST_P(AppleLogin, ARevocationSignsOutAndTheDeviceTakesOver) {
     }
 }
 
-TEST_P(AppleLogin, NoRoadEndsInSilenceAndALostProfileCostsOneStart) {
+TEST_P(AppleLogin, AFailureIsReportedAMovedOrMissingAppleIsNotAndALostProfileCostsOneStart) {
     RunAndLink();
     phone.Run([&](Game& game) {
         platform::AppleSignIn& apple = Services::Current().apple;
@@ -402,7 +402,11 @@ TEST_P(AppleLogin, NoRoadEndsInSilenceAndALostProfileCostsOneStart) {
         EXPECT_EQ(Login(game).Outcome(), provider.loginError);
         apple.failRequests = false;
         apple.simulatedState = platform::AppleSignIn::CredentialState::Transferred;
-        EXPECT_EQ(Login(game).Outcome(), provider.loginError);
+        {
+            Login moved(game);
+            game.Wait(5);
+            EXPECT_TRUE(moved.IsPending());
+        }
         apple.simulatedState.reset();
 
         Services::Current().storage.Write(HandleAppleSignIn::AppleUserPayload, "garbage");
@@ -410,7 +414,12 @@ TEST_P(AppleLogin, NoRoadEndsInSilenceAndALostProfileCostsOneStart) {
         EXPECT_EQ(LogIn(game), phone.Recall("user"));
     });
     phone.setup.settings = {};
-    phone.Run([&](Game& game) { EXPECT_EQ(Login(game).Outcome(), provider.loginError); });
+    phone.Run([&](Game& game) {
+        Login missing(game);
+        game.Wait(5);
+        EXPECT_TRUE(missing.IsPending());
+        EXPECT_TRUE(game.Backend().Sent("authenticate").isEmpty());
+    });
 }
 
 TEST_P(AppleLogin, AStoredProfileWithoutAnIdIsNeverSentAndTheDeviceTakesOver) {

@@ -72,10 +72,12 @@ void HandleAppleSignIn::Inizialize(engine::Callback<const AppleProfile&> success
         InitializeAppleLogin();
 }
 
+// Where Sign in with Apple is missing, or the account has moved, nothing is reported: the login is left to the main
+// menu's second attempt, and then to its last wait.
 void HandleAppleSignIn::InitializeAppleLogin() {
     if (!AppleSignInSupported())
-        ErrorLoginForSignInWithApple("Sign in with Apple is not supported.");
-    else if (engine::Prefs().HasKey(AppleUserIdKey))
+        return;
+    if (engine::Prefs().HasKey(AppleUserIdKey))
         CheckCredentialStatusForUserId(engine::Prefs().GetString(AppleUserIdKey));
     else
         AttemptQuickLogin();
@@ -92,7 +94,7 @@ void HandleAppleSignIn::CheckCredentialStatusForUserId(const QString& appleUserI
         case Sdk::CredentialState::NotFound:
             return RevokedLoginForSignInWithApple();
         case Sdk::CredentialState::Transferred:
-            return ErrorLoginForSignInWithApple("The Apple user has been transferred.");
+            return;
         }
     };
     Apple().GetCredentialState(appleUserId, {this, onState});
