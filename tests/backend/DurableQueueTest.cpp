@@ -81,10 +81,14 @@ TEST_F(DurableQueueFile, OneThatIsStuckIsOvertakenOnlyByThoseThatDoNotDependOnIt
     };
     const auto coins = [](const QString& id) { return WithBody(id, "events/GET_LIST_COINS", ""); };
     const auto bobs = [](const QString& id) { return WithBody(id, "events/SCORE", "", "bob"); };
+    const auto lost = [](const QString& id, const char* mode) {
+        return WithBody(id, "events/SCORE", QString(R"("TYPE_GAME":"%1","COMPLETE":"false")").arg(mode));
+    };
     const struct {
         const char* what;
         QList<DurableQueue::Entry> entries;
         QStringList after;
+        bool keepsPiggyOrder = true;
     } cases[] = {
         {"a result lets the next go", {win("a"), win("b"), win("c")}, {"b", "c", "a"}},
         {"Vegas results keep their order", {vegas("a"), win("b"), vegas("c"), win("d")}, {"b", "d", "a", "c"}},
@@ -97,13 +101,20 @@ TEST_F(DurableQueueFile, OneThatIsStuckIsOvertakenOnlyByThoseThatDoNotDependOnIt
          {"c", "a", "b"}},
         {"another player's requests do not count", {win("a"), bobs("b")}, {"a", "b"}},
         {"nothing to overtake", {gift("a"), win("b")}, {"a", "b"}},
+        {"a game that pays nothing goes before the gift, and a lost Vegas game, which pays, does not",
+         {gift("a"), lost("b", "SINGLE"), lost("c", "VEGAS"), matchScore("d", "m1")},
+         {"b", "d", "a", "c"}},
+        {"a gift that no longer keeps its order lets wins go, but not Vegas results past each other",
+         {gift("a"), win("b"), vegas("c"), vegas("d")},
+         {"b", "c", "d", "a"},
+         false},
     };
-    for (const auto& [what, entries, after] : cases) {
+    for (const auto& [what, entries, after, keepsPiggyOrder] : cases) {
         QFile::remove(path);
         DurableQueue queue(path);
         for (const DurableQueue::Entry& entry : entries)
             ASSERT_TRUE(queue.Add(entry));
-        EXPECT_EQ(queue.MoveBehind("a"), after != Ids(queue)) << what;
+        EXPECT_EQ(queue.MoveBehind("a", keepsPiggyOrder), after != Ids(queue)) << what;
         EXPECT_EQ(Ids(queue), after) << what;
         EXPECT_EQ(Ids(DurableQueue(path)), after) << what << ", in the file too";
     }

@@ -36,6 +36,10 @@ constexpr double kDurableRetryCeilingSeconds = 300;
 /// Answers of the server's own failure in a row after which a request lets the player's next ones go first. Such an
 /// answer says that the server did not act on it.
 constexpr int kServerFailuresBeforeMovingBehind = 3;
+/// The same for a welcome gift or a piggy bank's break before it lets what moves coins go first as well: by then the
+/// server has failed on it for some minutes. Should it take the gift later, after a win has filled the piggy bank, it
+/// refuses it, since the gift says what the piggy bank holds after it; but it pays the results meanwhile.
+constexpr int kServerFailuresBeforeGivingUpThePiggyOrder = 6;
 
 double DurableRetryDelay(int failuresInARow) {
     const double longest =
@@ -239,7 +243,7 @@ void BackendInstance::ReplayDurableQueue() {
         return;
     std::optional<DurableQueue::Entry> next = Queue().NextFor(CurrentPlayer());
     // One that the server keeps failing on lets those that came after it go while it waits.
-    for (int moves = 0; next && IsStuck(next->id) && moves < Queue().Count() && Queue().MoveBehind(next->id); ++moves) {
+    for (int moves = 0; next && IsStuck(next->id) && moves < Queue().Count() && MoveBehind(next->id); ++moves) {
         durableRetryAt = 0;
         next = Queue().NextFor(CurrentPlayer());
     }
@@ -308,7 +312,7 @@ void BackendInstance::PauseDurable(const QString& id, int status) {
     const double wait = DurableRetryDelay(std::max({durableFailuresInARow, retry.failures, 1}));
     retry.notBefore = engine::Time() + wait;
     durableRetryAt = retry.notBefore;
-    if (IsStuck(id) && Queue().MoveBehind(id)) {
+    if (IsStuck(id) && MoveBehind(id)) {
         engine::LogWarning(QString("The server failed on a kept request %1 times in a row, so the later ones go first")
                                .arg(retry.serverFailures));
         durableRetryAt = 0;
@@ -319,6 +323,11 @@ void BackendInstance::PauseDurable(const QString& id, int status) {
         for (const DurableCaller& caller : callers)
             engine::Guarded(caller.onNoReply);
     }
+}
+
+bool BackendInstance::MoveBehind(const QString& id) {
+    const bool keepsPiggyOrder = durableRetries.value(id).serverFailures < kServerFailuresBeforeGivingUpThePiggyOrder;
+    return Queue().MoveBehind(id, keepsPiggyOrder);
 }
 
 bool BackendInstance::IsStuck(const QString& id) const {

@@ -102,6 +102,8 @@ private:
     void PauseDurable(const QString& id, int status);
     /// Whether the server keeps failing on the request, which waits for its next attempt.
     [[nodiscard]] bool IsStuck(const QString& id) const;
+    /// DurableQueue::MoveBehind, for as long as the server has failed on it.
+    bool MoveBehind(const QString& id);
     DurableQueue& Queue();
     /// Who the durable requests sent now belong to.
     [[nodiscard]] QString CurrentPlayer() const;

@@ -39,6 +39,13 @@ bool IsVegasResult(const DurableQueue::Entry& entry) {
     return entry.script == "events/SCORE" && BodyOf(entry)["TYPE_GAME"].toString() == "VEGAS";
 }
 
+/// A lost or abandoned game outside Vegas, and a match's score, which the server records without paying anything.
+bool PaysNothing(const DurableQueue::Entry& entry) {
+    if (entry.script == "ootb/LogChallengeEventRequest")
+        return true;
+    return entry.script == "events/SCORE" && !IsVegasResult(entry) && BodyOf(entry)["COMPLETE"].toString() == "false";
+}
+
 } // namespace
 
 DurableQueue::DurableQueue(QString path) : path(std::move(path)) {
@@ -71,7 +78,7 @@ std::optional<QStringList> DurableQueue::Add(const Entry& entry, const QString& 
 }
 
 bool DurableQueue::MovesNoCoins(const Entry& entry) {
-    return IsLatestOnly(entry.script) || entry.script == "events/GAME_STARTED";
+    return IsLatestOnly(entry.script) || entry.script == "events/GAME_STARTED" || PaysNothing(entry);
 }
 
 bool DurableQueue::HoldsCoinMovesOf(const QString& player) const {
@@ -80,10 +87,11 @@ bool DurableQueue::HoldsCoinMovesOf(const QString& player) const {
     });
 }
 
-bool DurableQueue::MustFollow(const Entry& earlier, const Entry& later) {
+bool DurableQueue::MustFollow(const Entry& earlier, const Entry& later, bool keepsPiggyOrder) {
     if (earlier.player != later.player)
         return false;
-    if ((MovesThePiggyBank(earlier) || MovesThePiggyBank(later)) && !MovesNoCoins(earlier) && !MovesNoCoins(later))
+    if (keepsPiggyOrder && (MovesThePiggyBank(earlier) || MovesThePiggyBank(later)) && !MovesNoCoins(earlier) &&
+        !MovesNoCoins(later))
         return true;
     // Each Vegas result settles the oldest open stake of its kind, so they go in the order they were played.
     if (IsVegasResult(earlier) && IsVegasResult(later))
@@ -93,7 +101,7 @@ bool DurableQueue::MustFollow(const Entry& earlier, const Entry& later) {
            BodyOf(earlier)["challengeId"].toString() == BodyOf(later)["challengeInstanceId"].toString();
 }
 
-bool DurableQueue::MoveBehind(const QString& id) {
+bool DurableQueue::MoveBehind(const QString& id, bool keepsPiggyOrder) {
     const auto stuck = std::ranges::find(entries, id, &Entry::id);
     if (stuck == entries.end())
         return false;
@@ -102,7 +110,8 @@ bool DurableQueue::MoveBehind(const QString& id) {
     int overtakers = 0;
     auto later = std::next(stuck);
     for (; later != entries.end() && overtakers < kMostOvertaking; ++later) {
-        const bool follows = std::ranges::any_of(moving, [&](const Entry& each) { return MustFollow(each, *later); });
+        const bool follows =
+            std::ranges::any_of(moving, [&](const Entry& each) { return MustFollow(each, *later, keepsPiggyOrder); });
         (follows ? moving : overtaking).append(*later);
         overtakers += !follows && later->player == stuck->player ? 1 : 0;
     }

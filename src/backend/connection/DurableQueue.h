@@ -46,8 +46,10 @@ public:
 
     /// Lets the player's next requests go before one that the server keeps failing on, so that it cannot hold them
     /// back for ever: it moves behind the next `kMostOvertaking` of them that do not depend on it, and takes along
-    /// those that do. Returns whether anything overtook it.
-    bool MoveBehind(const QString& id);
+    /// those that do. Returns whether anything overtook it. `keepsPiggyOrder` false lets even what moves coins go
+    /// before a welcome gift or a piggy bank's break, for one that the server has failed on for so long that it must
+    /// no longer hold the player's results back.
+    bool MoveBehind(const QString& id, bool keepsPiggyOrder = true);
 
     /// The oldest entry of this player or of nobody; entries of other players wait for theirs.
     [[nodiscard]] std::optional<Entry> NextFor(const QString& player) const;
@@ -58,10 +60,10 @@ public:
     static bool IsLatestOnly(const QString& script);
     /// Whether the player has requests waiting that change coins or the piggy bank.
     [[nodiscard]] bool HoldsCoinMovesOf(const QString& player) const;
-    /// Whether the request leaves every coin where it is.
+    /// Whether the request leaves every coin where it is, such as the result of a game that pays nothing.
     static bool MovesNoCoins(const Entry& entry);
     /// Whether the server must hear `later` after `earlier`, whenever each was made.
-    static bool MustFollow(const Entry& earlier, const Entry& later);
+    static bool MustFollow(const Entry& earlier, const Entry& later, bool keepsPiggyOrder = true);
 
 private:
     void Load();
