@@ -126,40 +126,42 @@ TEST_F(Play, ATapFindsTheFoundationThenTheFullestPileOrShakes) {
     EXPECT_EQ(Table().numMoves, 3);
 }
 
-TEST_F(Play, ARefusedCardSwingsSideToSideForTheSameTimeAtAnyFrameRate) {
+TEST_F(Play, ARefusedCardJumpsAboutForTheSameTimeAtAnyFrameRate) {
     constexpr float kIntensity = 0.1f;
-    QList<double> lengths;
+    // Fifteen spots, a 60th of a second each, and then home; the tap's last frame shows the first.
+    constexpr double kStep = 1.0 / 60;
+    constexpr double kLength = 15 * kStep;
     for (const double framesPerSecond : {30.0, 60.0, 144.0}) {
         SCOPED_TRACE(framesPerSecond);
         player.WaitUntilReady();
         CCard& card = *Table().GetCardFromName("picche12");
         game.Tap(TablePlayer::PointOnCard("picche12"));
-        const double start = engine::Time();
+        const double start = engine::Time() - kStep;
         QList<float> offsets;
         for (int frame = 0; frame < 100 && (frame == 0 || card.IsMoving()); ++frame) {
             game.Runtime().Step(1 / framesPerSecond);
-            offsets << card.LocalPosition().x();
+            const double since = engine::Time() - start;
+            const float x = card.LocalPosition().x();
+            offsets << x;
+            if (card.IsMoving()) {
+                EXPECT_LE(std::abs(x), kIntensity * (1 - since / (kLength * 1.25))) << "it calms down, at " << since;
+            }
         }
         ASSERT_FALSE(card.IsMoving());
-        lengths << engine::Time() - start;
+        EXPECT_GE(engine::Time() - start, kLength);
+        EXPECT_LE(engine::Time() - start, kLength + kStep + 1 / framesPerSecond);
         EXPECT_EQ(offsets.last(), 0);
-
-        const auto largest = [](QList<float> part) {
-            return std::ranges::max(part | std::views::transform([](float x) { return std::abs(x); }));
-        };
-        const qsizetype third = offsets.size() / 3;
-        EXPECT_LE(largest(offsets), kIntensity);
-        EXPECT_GT(largest(offsets.mid(0, third)), kIntensity / 2);
-        EXPECT_LT(largest(offsets.mid(2 * third)), largest(offsets.mid(0, third)) / 2);
-        if (framesPerSecond >= 60) {
-            int turns = 0;
-            for (qsizetype i = 1; i < offsets.size(); ++i)
-                turns += offsets[i - 1] * offsets[i] < 0;
-            EXPECT_GE(turns, 4) << "it swings to both sides, more than once";
+        EXPECT_GT(std::ranges::max(offsets | std::views::transform([](float x) { return std::abs(x); })),
+                  kIntensity / 4);
+        // A screen faster than the shake's steps shows each spot for more than one picture.
+        int spots = 1;
+        for (qsizetype i = 1; i < offsets.size(); ++i)
+            spots += offsets[i] != offsets[i - 1];
+        EXPECT_LE(spots, 16);
+        if (framesPerSecond == 60) {
+            EXPECT_GE(spots, 14) << "a new spot each step";
         }
     }
-    for (const double length : lengths)
-        EXPECT_NEAR(length, 0.24, 1.0 / 30);
 }
 
 TEST_F(Play, ALongPressIsNoTapAndACardCanBeCarriedBackHome) {

@@ -2,6 +2,7 @@
 
 #include "deals/Deal.h"
 #include "engine/Clock.h"
+#include "engine/Random.h"
 #include "engine/world/BoxCollider.h"
 #include "engine/world/SpriteRenderer.h"
 #include "foundation/Sound.h"
@@ -12,27 +13,26 @@
 #include "table/layout/CSetLayout.h"
 #include "table/layout/DrawDepth.h"
 
+#include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
 /// Thinner than the step in z between two cards of a pile.
 constexpr float kColliderThickness = 0.004f;
-/// How far a refused card swings at first, in world units, and how much of that it loses in each frame of 60 Hz.
+/// How far a refused card jumps at first, in world units, and how much of that it loses in each step of the shake.
 constexpr float shake_intensity = 0.1f;
 constexpr float shake_decay = 0.007f;
-/// The swings fade to nothing in this time, whatever the frame rate.
-constexpr double kShakeSeconds = shake_intensity / shake_decay * engine::kFrameSeconds;
-/// Full swings to each side and back: a quick "no", not a buzz.
-constexpr double kShakeSwings = 3;
+/// The shake steps at the rate that the app is drawn for, so that it lasts as long whatever the real frame rate.
+constexpr double kShakeStepSeconds = engine::kFrameSeconds;
 
-/// How far sideways a shaking card stands from its place that long after the shake began.
-float ShakeOffset(double elapsed) {
-    if (elapsed < 0 || elapsed >= kShakeSeconds)
-        return 0;
-    const double progress = elapsed / kShakeSeconds;
-    return float(shake_intensity * (1 - progress) * std::sin(2 * std::numbers::pi * kShakeSwings * progress));
+/// The sideways part of a random point inside the unit sphere: most often near the middle, now and then near an edge.
+float RandomSidewaysInSphere() {
+    for (;;) {
+        const QVector3D point(engine::RandomFloat(-1, 1), engine::RandomFloat(-1, 1), engine::RandomFloat(-1, 1));
+        if (point.lengthSquared() <= 1)
+            return point.x();
+    }
 }
 
 world::SpriteRenderer* AddFace(CCard& card, const QString& name, QQuaternion side) {
@@ -182,19 +182,30 @@ void CCard::Settle() {
 void CCard::Shake() {
     originPosition = LocalPosition();
     startShake = true;
+    temp_shake_intensity = shake_intensity;
     shakeElapsed = 0;
+    shakeSteps = 0;
 }
 
+/// Each step puts the card at a new random spot beside its place, a little nearer than the last, until the intensity is
+/// spent. The steps follow the clock: a faster screen shows a spot for more than one picture, a slower one skips some.
 void CCard::Update() {
     if (!startShake)
         return;
     shakeElapsed += engine::DeltaTime();
-    if (shakeElapsed < kShakeSeconds) {
-        SetLocalPosition(originPosition + QVector3D(ShakeOffset(shakeElapsed), 0, 0));
+    const int due = std::max(1, int(std::ceil(shakeElapsed / kShakeStepSeconds - 1e-6)));
+    if (shakeSteps >= due)
         return;
+    for (; shakeSteps < due; ++shakeSteps) {
+        if (temp_shake_intensity <= 0) {
+            EndShake();
+            InputGame::ENABLE_INPUT_GAME = true;
+            return;
+        }
+        shakeOffset = RandomSidewaysInSphere() * temp_shake_intensity;
+        temp_shake_intensity -= shake_decay;
     }
-    EndShake();
-    InputGame::ENABLE_INPUT_GAME = true;
+    SetLocalPosition(originPosition + QVector3D(shakeOffset, 0, 0));
 }
 
 void CCard::EndShake() {

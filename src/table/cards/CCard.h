@@ -70,7 +70,7 @@ public:
                        Callback onFinished = {});
     /// Glides from where it is to that spot and ends face up.
     void FlyTo(QVector3D spot, float duration, Callback onFinished = {});
-    /// Refuses a tap: the card swings side to side, less and less, and comes to rest where it lay.
+    /// Refuses a tap: the card jumps from side to side, less and less, and comes to rest where it lay.
     void Shake();
     bool IsMoving() const;
     /// Ends every move at once where it was going, so that the card lies still where it belongs.
@@ -111,6 +111,9 @@ private:
     world::Tween* tween = nullptr;
 
     QVector3D originPosition;
+    float temp_shake_intensity = 0;
+    float shakeOffset = 0;
     double shakeElapsed = 0;
+    int shakeSteps = 0;
     bool startShake = false;
 };
