@@ -181,7 +181,10 @@ void GameManagerSolitaire::EndAnimationGiveCard() {
     HandleAnalytics::GameStarted(CGlobals::TYPE_GAME, CGlobals::IS_KLONDIKE_1, VegasOptionsMenu::currentLevel,
                                  CGlobals::IS_SEQUENCE_FROM_SERVER);
     InputGame::ENABLE_INPUT_GAME = true;
-    StartClocks();
+    if (!CGlobals::IsVegas()) {
+        InvokeTimerPoints();
+        StartTimer();
+    }
     InvokeRepeating("CheckAutomaticOrder", kFirstCheck, TIME_AUTOMATIC_ORDER,
                     &GameManagerSolitaire::CheckAutomaticOrder);
     InvokeRepeating("CheckWin", kFirstCheck, TIME_CHECK_WIN, &GameManagerSolitaire::CheckWin);
@@ -205,24 +208,6 @@ void GameManagerSolitaire::FadeMusicOut() {
     constexpr float kFadeSpeed = 0.8f;
     if (ThemeTrack() != 0)
         Sound::Main().Fade(Sound::Main().audioSource->Volume(), 0, kFadeSpeed);
-}
-
-void GameManagerSolitaire::StartClocks() {
-    if (CGlobals::IsVegas() || clocksHeld)
-        return;
-    InvokeTimerPoints();
-    StartTimer();
-}
-
-void GameManagerSolitaire::HoldClocks(bool hold) {
-    if (std::exchange(clocksHeld, hold) == hold)
-        return;
-    if (hold) {
-        CancelInvoke("TimerPoints");
-        CancelInvoke("UpdateTime");
-    } else if (IsPlaying()) {
-        StartClocks();
-    }
 }
 
 void GameManagerSolitaire::InvokeTimerPoints() {

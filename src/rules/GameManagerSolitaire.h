@@ -78,9 +78,6 @@ public:
     void GameOver(bool startAnimation);
     void OpenPopUpEndGame();
     void CallbackPopUpProvvisorio();
-    /// Stops the game's clock and its time malus while something that the player has to read covers the table, and
-    /// starts them afresh when it is gone.
-    void HoldClocks(bool hold);
     /// The cards are dealt and the game has not ended.
     bool IsPlaying() const { return phase == Phase::Playing; }
     bool AreFoundationsFull() const;
@@ -208,7 +205,6 @@ private:
     void EndAnimationGiveCard();
     void LoadSoundtrack(int index);
     void FadeMusicOut();
-    void StartClocks();
     void InvokeTimerPoints();
     void StartTimer();
     void UpdateTime();
@@ -258,7 +254,6 @@ private:
     void PutUnderStack(CCard& card, StackCards& pile, int index);
 
     Phase phase = Phase::SettingUp;
-    bool clocksHeld = false;
     /// For each suit, the value above which a card that reaches the foundation pays.
     QHash<QString, int> maxCurrentValueSeed;
     int winBonus = 0;

@@ -227,12 +227,7 @@ TEST_F(Tutorials, ComeOnceEachInSingleGamesAndStandOverTheirButtons) {
     }
     game.Back();
     EXPECT_FALSE(game.Shows("PopUpExitTable") || Table().AcceptsInput());
-    // The clock waits for the player to have read it.
-    game.Wait(3);
-    EXPECT_EQ(Table().timeGame, 0);
-    game.Click("Tutorial/btGotIt", 0);
-    game.Wait(1.5);
-    EXPECT_EQ(Table().timeGame, 1);
+    game.Click("Tutorial/btGotIt");
     player.TapStock();
 
     EXPECT_EQ(deal(CHALLENGE_DAY), "Magnet");

@@ -5,7 +5,6 @@
 #include "foundation/Lang.h"
 #include "foundation/TableGate.h"
 #include "foundation/menus/UI_Root.h"
-#include "rules/GameManagerSolitaire.h"
 #include "table/input/InputGame.h"
 
 void ScreenViewTutorial::Initialized(HandleTutorial::TYPE_TUTORIAL type, ButtonTable* btPortrait,
@@ -42,14 +41,9 @@ void ScreenViewTutorial::PressBtClose() {
 void ScreenViewTutorial::OnEnable() {
     TableGate::Take(this, TableGate::Hold::Dialog);
     InputGame::ENABLE_INPUT_GAME = UI_Root::ENABLE_BACK_DEVICE = false;
-    // The player cannot play while reading, so the time is not theirs.
-    if (GameManagerSolitaire::instance)
-        GameManagerSolitaire::instance->HoldClocks(true);
 }
 
 void ScreenViewTutorial::OnDisable() {
     TableGate::Release(this, TableGate::Hold::Dialog);
     InputGame::ENABLE_INPUT_GAME = UI_Root::ENABLE_BACK_DEVICE = true;
-    if (GameManagerSolitaire::instance)
-        GameManagerSolitaire::instance->HoldClocks(false);
 }
