@@ -1,3 +1,4 @@
+#include "engine/Runtime.h"
 #include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ClipPlayer.h"
@@ -146,6 +147,17 @@ TEST_F(Interface, AMotionNotifiesInOrderAndAnInterruptedOneNeverEnds) {
     EXPECT_EQ(screen->opacity(), 1);
     driver.Wait(1);
     EXPECT_THAT(steps, ElementsAre("opening", "closing", "closed", "opening", "open", "closing", "closed"));
+}
+
+TEST_F(Interface, AMotionBuiltInALongFrameStillShowsItsWayIn) {
+    ui::Motion& motion = *screen->motion;
+    motion.Open();
+    // The frame that built what opens, and the one that drew it first.
+    driver.Runtime().Step(0.2);
+    driver.Runtime().Step(0.2);
+    EXPECT_LT(screen->opacity(), 0.5);
+    driver.Wait(0.25);
+    EXPECT_EQ(screen->opacity(), 1);
 }
 
 TEST_F(Interface, AClipStartsFromAFractionAndReportsItsEnd) {

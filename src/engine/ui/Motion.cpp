@@ -7,6 +7,7 @@
 
 #include <private/qquicktranslate_p.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -41,12 +42,17 @@ void Motion::Begin(State moving, double start) {
     state = moving;
     startProgress = start;
     elapsed = 0;
+    stepsTaken = 0;
     Show(start);
     engine::Runtime::Current().OnLateUpdate.Add(this, &Motion::Advance);
 }
 
 void Motion::Advance() {
-    elapsed += engine::DeltaTime();
+    // What begins a motion is often built in the same frame, and the picture of that frame comes late. Counting the
+    // time it took would show the motion already near its end in its first pictures; so these count as one frame each.
+    constexpr int kStartingSteps = 2;
+    const double step = engine::DeltaTime();
+    elapsed += stepsTaken++ < kStartingSteps ? std::min(step, engine::kFrameSeconds) : step;
     if (state == State::Open) {
         if (elapsed >= autoCloseDelay.value_or(0))
             Close();

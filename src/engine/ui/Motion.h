@@ -72,6 +72,7 @@ private:
     double progress = 1;
     double startProgress = 0;
     double elapsed = 0;
+    int stepsTaken = 0;
 };
 
 } // namespace ui
