@@ -219,6 +219,26 @@ TEST(Shopping, TheSpecialOfferSellsThePermanentRemoval) {
     EXPECT_FALSE(game.Shows("PopUpSpecialOffer"));
 }
 
+struct OfferShape {
+    QSize screen;
+    /// The headline's width tells which of the three upright layouts was taken.
+    double headlineWidth;
+};
+
+class SpecialOfferShape : public testing::TestWithParam<OfferShape> {};
+
+// The bounds between the layouts belong to the taller one: a screen of exactly 3:5 is laid out as a phone's.
+TEST_P(SpecialOfferShape, TakesTheUprightLayoutOfItsRatio) {
+    test::SignedInGame game({.screen = GetParam().screen});
+    game.Root().CreatePopUpSpecialOffer();
+    game.Wait(1);
+    EXPECT_NEAR(game.Item("PopUpSpecialOffer/headline").width(), GetParam().headlineWidth, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shopping, SpecialOfferShape,
+                         testing::Values(OfferShape{{600, 900}, 595 + 20 / 15.0}, OfferShape{{480, 800}, 419},
+                                         OfferShape{{450, 800}, 420 - 0.25 * 2.5}, OfferShape{{400, 800}, 457}));
+
 TEST(Shopping, TheSubscriptionTermsLeadOnToThePurchase) {
     test::SignedInGame game({.locale = "it_IT"});
     QStringList accepted;

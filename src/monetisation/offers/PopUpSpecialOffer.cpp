@@ -53,9 +53,9 @@ void PopUpSpecialOffer::LayOutLandscape() {
     Price.SetAnchoredPosition({0, 0});
     Pin(SubjectImage, kCentre);
 
-    const double ratio = Constants::RATIO_SCREEN_LANDSCAPE;
+    const float ratio = Constants::RATIO_SCREEN_LANDSCAPE;
     const double b = (ratio - 2) * 60;
-    if (ratio < 1.45)
+    if (ratio < 1.45F)
         LayOutSquarishLandscape(b);
     else if (ratio < 2)
         LayOutWideLandscape(b);
@@ -110,10 +110,11 @@ void PopUpSpecialOffer::LayOutPortrait() {
     InfoRectTransform.SetSizeDelta({366, 118});
     SetY(InfoRectTransform, -130);
 
-    const double ratio = Constants::RATIO_SCREEN_PORTRAIT;
-    if (ratio > 0.6)
-        LayOutSquarishPortrait((ratio - 0.6) * 20);
-    else if (ratio > 0.5)
+    // The ratios are floats, and so are the bounds: a screen of exactly 3:5 is one of the middle ones.
+    const float ratio = Constants::RATIO_SCREEN_PORTRAIT;
+    if (ratio > 0.6F)
+        LayOutSquarishPortrait((ratio - 0.6F) * 20);
+    else if (ratio > 0.5F)
         LayOutTallPortrait((ratio - 0.5) * 20);
     else
         LayOutUltratallPortrait((0.5 - ratio) * 20);
