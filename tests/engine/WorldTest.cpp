@@ -132,6 +132,27 @@ TEST_F(World, DrawsByDepthAndNotByZAndFollowsEveryChange) {
     EXPECT_EQ(SeenAt({2, 3, 0}), "#000000");
 }
 
+TEST_F(World, APictureFollowsWhatMovesItsParentsAndTheCamera) {
+    auto* hand = Create<Transform>("hand");
+    auto* other = Create<Transform>("other");
+    other->SetLocalPosition({1, 0, 0});
+    SpriteRenderer* square = Square(Qt::red, 0, hand);
+    EXPECT_EQ(SeenAt(), "#ff0000");
+    hand->SetLocalPosition({-1.5f, 0, 0});
+    EXPECT_EQ(SeenAt(), "#000000");
+    EXPECT_EQ(SeenAt({-1.5f, 0, 0}), "#ff0000");
+    square->SetParent(other);
+    EXPECT_EQ(SeenAt({-1.5f, 0, 0}), "#000000");
+    EXPECT_EQ(SeenAt({1, 0, 0}), "#ff0000");
+    other->SetLocalScale({0.5f, 0.5f, 1});
+    other->SetLocalPosition({1, 2, 0});
+    EXPECT_EQ(SeenAt({1, 1.6f, 0}), "#000000");
+    EXPECT_EQ(SeenAt({1, 2.2f, 0}), "#ff0000");
+    Camera::Main().SetFieldOfView(30);
+    EXPECT_EQ(SeenAt({1, 2.2f, 0}), "#ff0000");
+    EXPECT_EQ(SeenAt({1.3f, 2, 0}), "#000000");
+}
+
 TEST_F(World, ACardShowsOnlyTheFaceThatLooksAtTheCamera) {
     auto* card = Create<Transform>("card");
     Square(Qt::white, 0, card)->SetOneSided(true);

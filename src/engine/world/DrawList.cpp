@@ -14,22 +14,6 @@ constexpr float kTableThickness = 0.2f;
 constexpr float kNearestDistance = 0.1f;
 constexpr QSize kLargestRaster{4096, 4096};
 
-/// A graphic's rectangle in the world.
-struct Quad {
-    QVector3D centre;
-    QQuaternion rotation;
-    /// Negative along a mirrored axis.
-    QSizeF size;
-
-    bool IsUpright() const { return rotation.vector().lengthSquared() < 1e-10f && !size.isEmpty(); }
-
-    /// A trace of z left by rounding would have a flat picture drawn in perspective, which is several times slower.
-    QVector3D Axis(QVector3D ownAxis) const {
-        const QVector3D axis = rotation.rotatedVector(ownAxis);
-        return std::abs(axis.z()) < 1e-4f ? QVector3D(axis.x(), axis.y(), 0) : axis;
-    }
-};
-
 Quad QuadOf(const Graphic& graphic) {
     const QRectF rect = graphic.LocalRect();
     const QVector3D scale = graphic.WorldScale();
@@ -96,48 +80,78 @@ private:
     double focalLength;
 };
 
-std::vector<Graphic*> FrontToBack() {
-    std::vector<Graphic*> graphics(Graphic::Active().begin(), Graphic::Active().end());
-    std::ranges::sort(graphics, std::greater(),
-                      [](const Graphic* graphic) { return std::pair(graphic->Depth(), graphic->Serial()); });
-    return graphics;
-}
-
 /// Keeps the shadows of a squared pack from adding up, and spares drawing its lower cards.
 bool IsCovered(const Quad& quad, const std::vector<Quad>& solidsAbove) {
     constexpr float kTolerance = 1e-4f;
+    // Most solids lie elsewhere, which the first comparison tells.
     return quad.IsUpright() && std::ranges::any_of(solidsAbove, [&](const Quad& above) {
+               if (std::abs(above.centre.x() - quad.centre.x()) >= kTolerance)
+                   return false;
                const QSizeF sizeGap = above.size - quad.size;
                return above.IsUpright() && above.centre.distanceToPoint(quad.centre) < kTolerance &&
                       std::abs(sizeGap.width()) < kTolerance && std::abs(sizeGap.height()) < kTolerance;
            });
 }
 
+/// Works out where the graphic lies and how large it is on the screen.
+void Locate(const Graphic& graphic, const Projection& projection, Sighting& sighting) {
+    sighting.quad = QuadOf(graphic);
+    sighting.isInSight = graphic.FacesCamera() && projection.Sees(sighting.quad);
+    sighting.pixels = sighting.isInSight ? projection.PixelSize(sighting.quad) : QSize();
+    sighting.hasPicture = false;
+}
+
+/// Fetches the picture at that size and places it.
+void Picture(Graphic& graphic, const Projection& projection, Sighting& sighting) {
+    const Quad& quad = sighting.quad;
+    const Graphic::Raster& raster = graphic.RasterFor(sighting.pixels.boundedTo(kLargestRaster));
+    const bool snaps = quad.IsUpright() && raster.size == sighting.pixels;
+    sighting.hasPicture = true;
+    sighting.image = raster.image;
+    sighting.smooth = !snaps;
+    if (!raster.image.isNull())
+        sighting.placement = snaps ? projection.SnappedPlacement(quad, raster) : projection.FreePlacement(quad, raster);
+}
+
 } // namespace
 
-std::vector<DrawItem> BuildDrawList(const QRectF& viewPixels) {
+void DrawList::Build(const QRectF& pixels, std::vector<DrawItem>& items) {
+    static quint64 lastView = 0;
+    if (view == 0 || pixels != viewPixels || Camera::Main().FieldOfView() != fieldOfView) {
+        viewPixels = pixels;
+        fieldOfView = Camera::Main().FieldOfView();
+        view = ++lastView;
+    }
     const Projection projection(viewPixels);
-    std::vector<DrawItem> items;
-    std::vector<Quad> solids;
-    for (Graphic* graphic : FrontToBack()) {
-        if (graphic->Opacity() <= 0 || !graphic->FacesCamera())
+
+    if (order != Graphic::OrderVersion()) {
+        order = Graphic::OrderVersion();
+        graphics.assign(Graphic::Active().begin(), Graphic::Active().end());
+        std::ranges::sort(graphics, std::greater(),
+                          [](const Graphic* graphic) { return std::pair(graphic->Depth(), graphic->Serial()); });
+    }
+    items.clear();
+    solids.clear();
+    for (Graphic* graphic : graphics) {
+        if (graphic->Opacity() <= 0)
             continue;
-        const Quad quad = QuadOf(*graphic);
-        if (!projection.Sees(quad) || (graphic->IsSolid() && IsCovered(quad, solids)))
+        Sighting& sighting = graphic->LastSighting();
+        if (sighting.view != view) {
+            sighting.view = view;
+            Locate(*graphic, projection, sighting);
+        }
+        if (!sighting.isInSight || (graphic->IsSolid() && IsCovered(sighting.quad, solids)))
             continue;
-        const QSize pixels = projection.PixelSize(quad);
-        const Graphic::Raster& raster = graphic->RasterFor(pixels.boundedTo(kLargestRaster));
-        if (raster.image.isNull())
+        if (!sighting.hasPicture)
+            Picture(*graphic, projection, sighting);
+        if (sighting.image.isNull())
             continue;
         if (graphic->IsSolid())
-            solids.push_back(quad);
-        const bool snaps = quad.IsUpright() && raster.size == pixels;
-        items.push_back({graphic->Serial(), graphic->Depth(), raster.image,
-                         snaps ? projection.SnappedPlacement(quad, raster) : projection.FreePlacement(quad, raster),
-                         graphic->Opacity(), !snaps, graphic->IsSolid()});
+            solids.push_back(sighting.quad);
+        items.push_back({graphic->Serial(), graphic->Depth(), sighting.image, sighting.placement, graphic->Opacity(),
+                         sighting.smooth, graphic->IsSolid()});
     }
     std::ranges::reverse(items);
-    return items;
 }
 
 } // namespace world

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 class QQuickWindow;
 class QSGTexture;
@@ -21,10 +22,17 @@ public:
 private:
     class ItemNode;
 
+    /// True when the items are those of the last list, in the same order and at the same depths.
+    bool IsSameOrder(const std::vector<DrawItem>& items) const;
     void DropStaleNodes(const std::vector<DrawItem>& items);
+    /// True when the node has been given another texture.
+    bool Update(ItemNode& node, const DrawItem& item, QQuickWindow& window);
+    void DropUnusedTextures();
     std::shared_ptr<QSGTexture> TextureFor(const QImage& image, QQuickWindow& window);
 
     std::unordered_map<quint64, ItemNode*> nodesBySerial;
+    /// The nodes of the last list, in its order.
+    std::vector<ItemNode*> shown;
     std::unordered_map<qint64, std::weak_ptr<QSGTexture>> texturesByImage;
 };
 

@@ -47,7 +47,8 @@ QImage WithShadow(const QImage& picture) {
 } // namespace
 
 Graphic::~Graphic() {
-    std::erase(activeGraphics, this);
+    if (std::erase(activeGraphics, this))
+        ++orderVersion;
 }
 
 std::span<Graphic* const> Graphic::Active() {
@@ -56,22 +57,31 @@ std::span<Graphic* const> Graphic::Active() {
 
 void Graphic::OnEnable() {
     activeGraphics.push_back(this);
+    ++orderVersion;
     View::Invalidate();
 }
 
 void Graphic::OnDisable() {
     std::erase(activeGraphics, this);
+    ++orderVersion;
     View::Invalidate();
 }
 
 void Graphic::SetDepth(int newDepth) {
-    if (std::exchange(depth, newDepth) != newDepth)
-        View::Invalidate();
+    if (std::exchange(depth, newDepth) == newDepth)
+        return;
+    ++orderVersion;
+    View::Invalidate();
 }
 
 void Graphic::SetOpacity(float newOpacity) {
     if (std::exchange(opacity, newOpacity) != newOpacity)
         View::Invalidate();
+}
+
+void Graphic::SetOneSided(bool value) {
+    if (std::exchange(oneSided, value) != value)
+        Reshape();
 }
 
 void Graphic::SetSolid(bool value) {
@@ -85,7 +95,16 @@ bool Graphic::FacesCamera() const {
 
 void Graphic::Repaint() {
     raster = {};
+    Reshape();
+}
+
+void Graphic::Reshape() {
+    sighting.view = 0;
     View::Invalidate();
+}
+
+void Graphic::OnMoved() {
+    sighting.view = 0;
 }
 
 const Graphic::Raster& Graphic::RasterFor(QSize pixels) {
@@ -93,7 +112,7 @@ const Graphic::Raster& Graphic::RasterFor(QSize pixels) {
     if (raster.size == pixels)
         return raster;
     if (!raster.size.isEmpty() && !sizeHasSettled) {
-        View::Invalidate();
+        Reshape();
         return raster;
     }
     const QImage picture = Paint(pixels);

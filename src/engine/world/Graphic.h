@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/world/DrawList.h"
 #include "engine/world/Transform.h"
 
 #include <QImage>
@@ -19,6 +20,8 @@ public:
 
     /// All active graphics, in the order in which they became active.
     static std::span<Graphic* const> Active();
+    /// Changes whenever a graphic becomes active or inactive or changes its depth.
+    static quint64 OrderVersion() { return orderVersion; }
 
     /// Higher depths draw on top, whatever their z; among equals the later created one does.
     int Depth() const { return depth; }
@@ -26,7 +29,7 @@ public:
     float Opacity() const { return opacity; }
     void SetOpacity(float newOpacity);
     /// A one-sided graphic is not drawn while it is turned away from the camera.
-    void SetOneSided(bool value) { oneSided = value; }
+    void SetOneSided(bool value);
     /// A solid graphic casts a soft shadow, and hides any other solid one that lies exactly under it.
     void SetSolid(bool value);
     bool IsSolid() const { return solid; }
@@ -48,15 +51,23 @@ public:
     /// is handed out again, for the caller to stretch.
     const Raster& RasterFor(QSize pixels);
 
+    /// Kept by the draw list.
+    Sighting& LastSighting() { return sighting; }
+
 protected:
     virtual QImage Paint(QSize pixels) const = 0;
+    /// The picture has to be painted again.
     void Repaint();
+    /// The rectangle changed: the camera has to see the graphic again.
+    void Reshape();
 
     void OnEnable() final;
     void OnDisable() final;
+    void OnMoved() final;
 
 private:
     static inline quint64 nextSerial = 0;
+    static inline quint64 orderVersion = 0;
 
     quint64 serial = nextSerial++;
     int depth = 0;
@@ -65,6 +76,7 @@ private:
     bool solid = false;
     Raster raster;
     QSize lastWanted;
+    Sighting sighting;
 };
 
 } // namespace world

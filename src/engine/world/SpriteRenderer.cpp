@@ -1,7 +1,5 @@
 #include "engine/world/SpriteRenderer.h"
 
-#include "engine/world/View.h"
-
 #include <QPainter>
 
 namespace world {
@@ -20,7 +18,7 @@ void SpriteRenderer::SetColor(QColor color) {
 
 void SpriteRenderer::SetSize(QSizeF newSize) {
     size = newSize;
-    View::Invalidate();
+    Reshape();
 }
 
 void SpriteRenderer::SetTileSize(QSizeF newTileSize) {

@@ -1,7 +1,5 @@
 #include "engine/world/Text.h"
 
-#include "engine/world/View.h"
-
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -44,7 +42,7 @@ void Text::SetColor(QColor newColor) {
 
 void Text::SetPivot(QPointF newPivot) {
     pivot = newPivot;
-    View::Invalidate();
+    Reshape();
 }
 
 void Text::SetMaxWidth(float units) {

@@ -14,26 +14,34 @@ QVector3D Unscale(QVector3D value, QVector3D scale) {
     return value;
 }
 
+} // namespace
+
 template <typename T>
-void AssignAndRedraw(T& field, const T& value) {
+void Transform::AssignAndMove(T& field, const T& value) {
     if (field == value)
         return;
     field = value;
-    View::Invalidate();
+    Moved();
 }
 
-} // namespace
+void Transform::Moved() {
+    OnMoved();
+    View::Invalidate();
+    for (QObject* child : children())
+        if (auto* below = qobject_cast<Transform*>(child))
+            below->Moved();
+}
 
 void Transform::SetLocalPosition(QVector3D position) {
-    AssignAndRedraw(localPosition, position);
+    AssignAndMove(localPosition, position);
 }
 
 void Transform::SetLocalRotation(QQuaternion rotation) {
-    AssignAndRedraw(localRotation, rotation);
+    AssignAndMove(localRotation, rotation);
 }
 
 void Transform::SetLocalScale(QVector3D scale) {
-    AssignAndRedraw(localScale, scale);
+    AssignAndMove(localScale, scale);
 }
 
 QVector3D Transform::Position() const {
@@ -86,6 +94,11 @@ void Transform::Reparent(Transform& newParent) {
     SetPosition(position);
     SetRotation(rotation);
     SetLocalScale(Unscale(scale, newParent.WorldScale()));
+}
+
+void Transform::SetParent(QObject* parent) {
+    Object::SetParent(parent);
+    Moved();
 }
 
 QQuaternion TurnAboutZ(float degrees) {

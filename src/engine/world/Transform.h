@@ -43,8 +43,18 @@ public:
     }
     /// Becomes the last child of another transform without moving, turning or changing size in the world.
     void Reparent(Transform& newParent);
+    void SetParent(QObject* parent) override;
+
+protected:
+    /// This transform, or one above it, moved, turned, changed size or found another parent.
+    virtual void OnMoved() {}
 
 private:
+    template <typename T>
+    void AssignAndMove(T& field, const T& value);
+    /// Tells this transform and every one below it, and has the world drawn again.
+    void Moved();
+
     QVector3D localPosition;
     QQuaternion localRotation;
     QVector3D localScale{1, 1, 1};

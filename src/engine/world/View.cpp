@@ -56,7 +56,7 @@ QSGNode* View::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     if (const QMatrix4x4 pixelsToItem(itemToPixels.inverted()); node->matrix() != pixelsToItem)
         node->setMatrix(pixelsToItem);
     const QRectF viewPixels = itemToPixels.mapRect(boundingRect());
-    std::vector<DrawItem> items = BuildDrawList(viewPixels);
+    drawList.Build(viewPixels, items);
     if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
         FlattenCrowds(items, viewPixels.toAlignedRect());
     node->Show(items, *window());

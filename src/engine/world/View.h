@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Element.h"
+#include "engine/world/DrawList.h"
 #include "engine/world/Touch.h"
 
 namespace world {
@@ -37,6 +38,8 @@ private:
 
     static inline bool isStale = true;
 
+    DrawList drawList;
+    std::vector<DrawItem> items;
     TouchTracker tracker;
     std::optional<Touch> touch;
 };
