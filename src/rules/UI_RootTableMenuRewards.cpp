@@ -8,6 +8,7 @@
 #include "foundation/CUser.h"
 #include "foundation/Lang.h"
 #include "foundation/UserLocalData.h"
+#include "foundation/menus/CannotSave.h"
 #include "foundation/menus/Dialogs.h"
 #include "modes/results/PopUpEndGameSingle.h"
 #include "monetisation/adverts/RewardedVideo.h"
@@ -176,5 +177,7 @@ void UI_RootTableMenu::ShowNetworkError() {
     ClosePopUpMinimalLoading();
     // The offer switched the table off, and nothing else would switch it on again. The dialog holds it meanwhile.
     InputGame::EnableInput();
+    if (CannotSave::TakesTheErrorOfACall())
+        return;
     Dialogs::Show("NetworkError", {Lang::_L("NETWORK_ERROR"), Lang::_L("ATTENTION"), Lang::_L("CLOSE"), nullptr});
 }

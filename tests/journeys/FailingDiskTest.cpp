@@ -146,6 +146,24 @@ TEST(FailingDisk, APurchaseThatTheEmbeddedServerCannotSaveSaysSoInOneMessage) {
     EXPECT_FALSE(CUser::HAS_AVATAR_GREVANE);
 }
 
+TEST(FailingDisk, AShuffleThatTheEmbeddedServerCannotSaveSaysSoInOneMessageAndGivesTheTableBack) {
+    test::SignedInGame game;
+    test::TablePlayer player(game);
+    player.GrantPowerUps(1);
+    player.Open();
+    const QString position = test::TablePlayer::Position();
+    game.ExpectProblem(kServerCannotSave);
+    const test::FileSizeLimit fullDisk(kTinyFileLimit);
+    player.PressBar("Shuffle");
+    game.Wait(1);
+    EXPECT_EQ(game.Texts().count(Lang::_L("ERROR_CANNOT_SAVE")), 1) << game.Texts().join(" | ").toStdString();
+    game.Click("=OK");
+    EXPECT_FALSE(game.Shows("PopUpGenericMenu")) << "nothing more to close";
+    player.WaitUntilReady();
+    EXPECT_EQ(test::TablePlayer::Position(), position);
+    EXPECT_TRUE(game.CanClick(test::TablePlayer::BarButton("Magnetic"))) << "the table is given back";
+}
+
 TEST(FailingDisk, AFirstStartOnAFullDiskSaysOnceThatTheGameCannotSave) {
     test::Game game;
     game.ExpectProblem(kServerCannotSave);

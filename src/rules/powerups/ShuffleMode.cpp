@@ -9,6 +9,7 @@
 #include "foundation/Lang.h"
 #include "foundation/TableGate.h"
 #include "foundation/UserLocalData.h"
+#include "foundation/menus/CannotSave.h"
 #include "foundation/menus/Dialogs.h"
 #include "monetisation/analytics/HandleAnalytics.h"
 #include "rules/GameManagerSolitaire.h"
@@ -118,6 +119,9 @@ void ShuffleMode::OnRequestFailed(const QString& message) {
 }
 
 void ShuffleMode::ShowError(const QString& message) {
+    // Closing that message gives the table back, as this dialog would.
+    if (CannotSave::TakesTheErrorOfACall())
+        return;
     const engine::Callback<> onClose(this, &ShuffleMode::CallbackShuffleError);
     Dialogs::Show(kErrorId, {message, Lang::_L("ATTENTION"), Lang::_L("CLOSE"), [onClose] { onClose(); }});
 }
