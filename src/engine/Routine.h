@@ -66,7 +66,14 @@ public:
 private:
     friend Routine;
 
+    /// When this routine's own time stands: at the end of the timed wait that it has just come out of, if that ended
+    /// within this frame, else now. So waits in a row, nested ones too, keep their pace whatever the frames' length.
+    double OwnTime() const;
+    void TakeOverFromInner();
+
     double resumeAt = 0;
+    /// The present or last wait was one of seconds, rather than for the next frame.
+    bool isTimed = false;
     Routine inner;
     std::exception_ptr failure;
 };

@@ -155,6 +155,43 @@ TEST_F(Behaviours, RoutinesNestStopThemselvesAndEndWhenHidden) {
     EXPECT_THAT(steps, ElementsAre("probe off", "probe on"));
 }
 
+engine::Routine Drop(double pause) {
+    co_await engine::Seconds{pause};
+}
+
+/// Like a riffle: pairs of pauses, each in a routine of its own.
+engine::Routine Riffle(int pairs, double pause, double* endedAt) {
+    for (int pair = 0; pair < pairs; ++pair) {
+        co_await Drop(pause);
+        co_await engine::Seconds{pause};
+    }
+    *endedAt = engine::Time();
+}
+
+TEST_F(Behaviours, PausesInARowKeepTheirPaceOnFramesThatDoNotDivideThem) {
+    constexpr int kPairs = 23;
+    constexpr double kPause = 0.1;
+    // A slow device's frames: each pause of 0.1 s ends 0.02 s late, which would add up to almost a second.
+    constexpr double kFrame = 0.03;
+    for (const bool afterAWait : {false, true}) {
+        const Ref probe = Started("probe");
+        double endedAt = -1;
+        const double start = engine::Time();
+        probe->StartCoroutine([](bool wait, double* ended) -> engine::Routine {
+            if (wait)
+                co_await engine::NextFrame{};
+            co_await Riffle(kPairs, kPause, ended);
+        }(afterAWait, &endedAt));
+        for (int frame = 0; frame < 400 && endedAt < 0; ++frame)
+            driver.Runtime().Step(kFrame);
+        const double expected = 2 * kPairs * kPause + (afterAWait ? kFrame : 0);
+        EXPECT_GE(endedAt - start, expected - 1e-6) << afterAWait;
+        EXPECT_LT(endedAt - start, expected + kFrame) << afterAWait;
+        probe->Destroy();
+        driver.Step();
+    }
+}
+
 TEST_F(Behaviours, FramesStillReachEveryoneAfterOthersWithoutStepsOfTheirOwnAreGone) {
     std::vector<Ref<engine::Object>> quiet;
     std::vector<Ref<Probe>> probes;
