@@ -222,7 +222,9 @@ TEST_F(Tutorials, ComeOnceEachInSingleGamesAndStandOverTheirButtons) {
     EXPECT_EQ(deal(VEGAS) + deal(MULTIPLAYER), "");
     EXPECT_EQ(deal(SINGLE), "Shuffle");
     for (int turn = 0; turn < 2; ++turn) {
-        game.Turn(1);
+        // Already in the first picture after the turn.
+        game.Turn(0);
+        game.Picture();
         EXPECT_EQ(areaOf("shuffleBtCopy"), areaOf(TablePlayer::BarButton("Shuffle")));
     }
     game.Back();

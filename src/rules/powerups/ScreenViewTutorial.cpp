@@ -7,6 +7,8 @@
 #include "foundation/menus/UI_Root.h"
 #include "table/input/InputGame.h"
 
+#include <QQuickWindow>
+
 void ScreenViewTutorial::Initialized(HandleTutorial::TYPE_TUTORIAL type, ButtonTable* btPortrait,
                                      ButtonTable* btLandscape) {
     originalPosPortrait = btPortrait;
@@ -41,9 +43,16 @@ void ScreenViewTutorial::PressBtClose() {
 void ScreenViewTutorial::OnEnable() {
     TableGate::Take(this, TableGate::Hold::Dialog);
     InputGame::ENABLE_INPUT_GAME = UI_Root::ENABLE_BACK_DEVICE = false;
+    // When the screen turns, the bar lays its buttons out anew only just before the next picture, after the frame's
+    // steps; the lit copy follows it there, so that the first picture in the new shape already has it in place.
+    if (QQuickWindow* shown = window())
+        connect(shown, &QQuickWindow::afterAnimating, this, &ScreenViewTutorial::CheckOrientation,
+                Qt::UniqueConnection);
 }
 
 void ScreenViewTutorial::OnDisable() {
     TableGate::Release(this, TableGate::Hold::Dialog);
     InputGame::ENABLE_INPUT_GAME = UI_Root::ENABLE_BACK_DEVICE = true;
+    if (QQuickWindow* shown = window())
+        disconnect(shown, &QQuickWindow::afterAnimating, this, &ScreenViewTutorial::CheckOrientation);
 }
