@@ -36,13 +36,17 @@ Mixer::~Mixer() {
 bool Mixer::OpenDevice() {
     if (device == Device::Untried) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        const bool isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                            Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+        const bool hasAudio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        const bool isOpen = hasAudio && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
         device = isOpen ? Device::Open : Device::Missing;
         if (isOpen)
             Mix_AllocateChannels(kChannels);
         else
             LogInfo(QString("Playing without sound: ") + SDL_GetError());
+        // Left up, the audio part of SDL would go on looking for new devices on a thread of its own, several times a
+        // second, for a game that never asks again.
+        if (hasAudio && !isOpen)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     return device == Device::Open;
 }
