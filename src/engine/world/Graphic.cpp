@@ -94,7 +94,9 @@ bool Graphic::FacesCamera() const {
 }
 
 void Graphic::Repaint() {
+    // The old picture goes at once, even from a graphic that stays covered for long.
     raster = {};
+    sighting.image = {};
     Reshape();
 }
 
