@@ -19,6 +19,7 @@ T.AbstractButton {
     implicitHeight: Math.max(Theme.touch, implicitContentHeight + topPadding + bottomPadding)
     focusPolicy: Qt.NoFocus
     hoverEnabled: true
+    Cursor.own: false
     opacity: enabled ? 1 : 0.5
     scale: down ? 1 - 6 / Math.max(width, 80) : 1
 

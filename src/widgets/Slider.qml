@@ -10,6 +10,7 @@ T.Slider {
     implicitHeight: Theme.touch
     focusPolicy: Qt.NoFocus
     hoverEnabled: true
+    Cursor.own: false
     opacity: enabled ? 1 : 0.5
 
     background: ProgressBar {

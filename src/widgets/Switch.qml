@@ -14,6 +14,7 @@ T.Switch {
     implicitHeight: Theme.touch
     focusPolicy: Qt.NoFocus
     hoverEnabled: true
+    Cursor.own: false
     opacity: enabled ? 1 : 0.5
 
     indicator: Box {
