@@ -33,11 +33,12 @@ ApplicationWindow {
     required property string reason
     title: "Rendello"
     font.family: "Inter"
-    width: 440
-    height: 200
+    width: 560
+    height: Math.max(200, lines.implicitHeight + 48)
     visible: true
 
     ColumnLayout {
+        id: lines
         anchors.fill: parent
         anchors.margins: 24
         spacing: 16
@@ -56,7 +57,19 @@ public:
         : std::runtime_error(QString("Rendello is already running with the data folder %1; switch to that game, or "
                                      "start this one with another --data-dir.")
                                  .arg(folder)
-                                 .toStdString()) {}
+                                 .toStdString()),
+          folder(folder) {}
+
+    /// The same for the window, with the folder on a line of its own: within the sentence, a narrow window broke
+    /// the path at one of its slashes.
+    [[nodiscard]] QString ForWindow() const {
+        return QString("Rendello is already running with the data folder\n%1\n\nSwitch to that game, or start this one "
+                       "with another --data-dir.")
+            .arg(folder);
+    }
+
+private:
+    QString folder;
 };
 
 /// Started from a desktop menu, nobody reads the terminal, so why the game cannot start is shown in a window too.
@@ -136,7 +149,7 @@ int main(int argc, char* argv[]) {
         } catch (const AlreadyRunning& error) {
             // The line first, since the window waits for the player.
             std::cerr << "rendello: " << error.what() << std::endl;
-            ShowOnDesktop(error.what(), /*always=*/true);
+            ShowOnDesktop(error.ForWindow(), /*always=*/true);
             return 1;
         } catch (const std::exception& error) {
             ShowOnDesktop(error.what());
