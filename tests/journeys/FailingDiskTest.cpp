@@ -181,13 +181,11 @@ TEST(FailingDisk, AFirstStartOnAFullDiskSaysOnceThatTheGameCannotSave) {
 }
 
 TEST(FailingDisk, AFirstStartWithNoRoomForTheServerSaysSoPlaysOfflineAndTheServerOpensOnceThereIsRoom) {
-    constexpr int kRoomForAGame = 32 * 1024;
-    const test::SmallDisk disk(kRoomForAGame);
+    const test::SmallDisk disk(test::SmallDisk::kRoomForAGame);
     if (!disk.IsMounted())
         GTEST_SKIP() << "mounting a file system takes an administrator";
     test::Installation device;
-    device.setup.dataDir = disk.Path() + "/data";
-    QDir().mkpath(device.setup.dataDir);
+    device.setup.dataDir = disk.DataFolder();
     disk.Fill();
     device.setup.expectedProblems = {kServerCannotSave, "Cannot save"};
     device.Run([&](Game& game) {

@@ -44,6 +44,12 @@ SmallDisk::~SmallDisk() {
         umount2(QFile::encodeName(folder.path()).constData(), MNT_DETACH);
 }
 
+QString SmallDisk::DataFolder() const {
+    const QString data = QDir(Path()).filePath("data");
+    QDir().mkpath(data);
+    return data;
+}
+
 void SmallDisk::Fill() const {
     const int filler = open(QFile::encodeName(QDir(Path()).filePath(kFillerName)).constData(),
                             O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);

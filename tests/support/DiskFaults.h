@@ -28,7 +28,10 @@ private:
 /// an administrator: check IsMounted().
 class SmallDisk {
 public:
-    /// Room for a file or two by default; a game with its embedded server needs some megabytes.
+    /// Room for a game with its embedded server, which needs some megabytes.
+    static constexpr int kRoomForAGame = 32 * 1024;
+
+    /// Room for a file or two by default.
     explicit SmallDisk(int kibibytes = 256);
     ~SmallDisk();
     SmallDisk(const SmallDisk&) = delete;
@@ -36,6 +39,8 @@ public:
 
     [[nodiscard]] bool IsMounted() const { return isMounted; }
     [[nodiscard]] QString Path() const { return folder.path(); }
+    /// A game's data folder on it, made if need be.
+    [[nodiscard]] QString DataFolder() const;
     /// Takes up all the space that is left.
     void Fill() const;
     /// Gives it back.

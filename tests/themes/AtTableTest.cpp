@@ -20,7 +20,6 @@
 #include "themes/style/HandleStyleTable.h"
 #include "themes/style/HandleStyleUI.h"
 
-#include <QDir>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -101,13 +100,11 @@ TEST(AtTable, AStagedThemeIsDeclinedThenAppliedAndKeptOverARestart) {
 }
 
 TEST(AtTable, ALookThatAFullDiskRefusesIsNotCalledSavedHoldsForTheRunAndIsKeptOnceTheDiskHasRoom) {
-    constexpr int kRoomForAGame = 32 * 1024;
-    const test::SmallDisk disk(kRoomForAGame);
+    const test::SmallDisk disk(test::SmallDisk::kRoomForAGame);
     if (!disk.IsMounted())
         GTEST_SKIP() << "mounting a file system takes an administrator";
     test::Installation device;
-    device.setup.dataDir = disk.Path() + "/data";
-    QDir().mkpath(device.setup.dataDir);
+    device.setup.dataDir = disk.DataFolder();
     const QString preferences = device.setup.dataDir + "/preferences.json";
     device.Run([&](test::Game& game) {
         test::ReachStartMenu(game);
