@@ -15,8 +15,9 @@ void Behaviour::Destroy(double delay) {
     Scheduler::Current().DestroyLater(*this, delay);
 }
 
-void Behaviour::Schedule(const QString& name, double delay, double period, std::function<void()> step) {
-    Scheduler::Current().Calls().Add(*this, name, delay, period, std::move(step));
+void Behaviour::Schedule(const QString& name, double delay, double period, std::function<void()> step,
+                         std::function<bool()> isWanted) {
+    Scheduler::Current().Calls().Add(*this, name, delay, period, std::move(step), std::move(isWanted));
 }
 
 void Behaviour::CancelInvoke(const QString& name) {

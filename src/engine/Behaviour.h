@@ -43,6 +43,14 @@ public:
         Schedule(name, delay, period, Bind(std::move(step)));
     }
 
+    /// A repeating check that mostly finds nothing to do. While `isWanted`, a member or a callable, says there is
+    /// nothing, the check does not wake a window at rest: it runs in the next frame that comes anyway, and does
+    /// nothing there, as it would have on time. Whatever gives it work happens in a frame, which keeps it on time.
+    template <class Step, class Wanted>
+    void InvokeRepeating(const QString& name, double delay, double period, Step step, Wanted isWanted) {
+        Schedule(name, delay, period, Bind(std::move(step)), Ask(std::move(isWanted)));
+    }
+
     void CancelInvoke(const QString& name);
     void CancelInvoke();
     bool IsInvoking(const QString& name) const;
@@ -99,7 +107,18 @@ private:
         return [self = static_cast<Self*>(this), step] { (self->*step)(); };
     }
 
-    void Schedule(const QString& name, double delay, double period, std::function<void()> step);
+    template <class Wanted>
+    std::function<bool()> Ask(Wanted isWanted) {
+        return isWanted;
+    }
+
+    template <class Self>
+    std::function<bool()> Ask(bool (Self::*isWanted)() const) {
+        return [self = static_cast<const Self*>(this), isWanted] { return (self->*isWanted)(); };
+    }
+
+    void Schedule(const QString& name, double delay, double period, std::function<void()> step,
+                  std::function<bool()> isWanted = {});
     void Register();
     void Enable();
     void Disable();

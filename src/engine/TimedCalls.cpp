@@ -8,8 +8,9 @@
 namespace engine {
 
 void TimedCalls::Add(const Behaviour& owner, const QString& name, double delay, double period,
-                     std::function<void()> step) {
-    calls.emplace(Time() + std::max(delay, 0.0), Call{&owner, name, period, std::move(step), round});
+                     std::function<void()> step, std::function<bool()> isWanted) {
+    calls.emplace(Time() + std::max(delay, 0.0),
+                  Call{&owner, name, period, std::move(step), round, std::move(isWanted)});
 }
 
 void TimedCalls::Cancel(const Behaviour& owner, const QString& name) {
@@ -26,7 +27,11 @@ bool TimedCalls::IsPending(const Behaviour& owner, const QString& name) const {
 }
 
 std::optional<double> TimedCalls::NextDue() const {
-    return calls.empty() ? std::nullopt : std::optional(calls.begin()->first);
+    const auto wanted = std::ranges::find_if(calls, [](const auto& entry) {
+        const Call& call = entry.second;
+        return !call.isWanted || call.isWanted();
+    });
+    return wanted == calls.end() ? std::nullopt : std::optional(wanted->first);
 }
 
 void TimedCalls::FireDue() {

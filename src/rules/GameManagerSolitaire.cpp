@@ -186,8 +186,9 @@ void GameManagerSolitaire::EndAnimationGiveCard() {
         StartTimer();
     }
     InvokeRepeating("CheckAutomaticOrder", kFirstCheck, TIME_AUTOMATIC_ORDER,
-                    &GameManagerSolitaire::CheckAutomaticOrder);
-    InvokeRepeating("CheckWin", kFirstCheck, TIME_CHECK_WIN, &GameManagerSolitaire::CheckWin);
+                    &GameManagerSolitaire::CheckAutomaticOrder, &GameManagerSolitaire::CanAutoComplete);
+    InvokeRepeating("CheckWin", kFirstCheck, TIME_CHECK_WIN, &GameManagerSolitaire::CheckWin,
+                    &GameManagerSolitaire::AreFoundationsFull);
     Invoke("DefferredStartTutorial", 0.1, [] { HandleTutorial::instance->Initialized(); });
 }
 

@@ -105,6 +105,24 @@ TEST(FrameWaits, AreTheEarliestTimedCallOrRoutineOfAnEnabledBehaviour) {
     EXPECT_EQ(scheduler.NextDue(), std::nullopt);
 }
 
+TEST(FrameWaits, LeaveOutACheckThatHasNothingToDoWhileItStillRunsOnItsBeat) {
+    test::Driver driver;
+    const engine::Scheduler& scheduler = engine::Scheduler::Current();
+    Waiter* waiter = engine::Create<Waiter>("waiter");
+    driver.Step();
+    bool hasWork = false;
+    int checks = 0;
+    waiter->InvokeRepeating(
+        "check", 0.2, 0.2, [&] { ++checks; }, [&] { return hasWork; });
+    waiter->Invoke("later", 2, [] {});
+    EXPECT_THAT(scheduler.NextDue(), Optional(DoubleNear(engine::Time() + 2, 1e-6)));
+
+    driver.Wait(0.9);
+    EXPECT_EQ(checks, 4) << "the frames that come run it on its beat";
+    hasWork = true;
+    EXPECT_THAT(scheduler.NextDue(), Optional(DoubleNear(engine::Time() + 0.1, 0.02)));
+}
+
 TEST(FrameClock, LetsAClickThatArrivesWithTheMoveToItAndADragThroughWhole) {
     test::Driver driver;
     engine::Window& window = driver.Runtime().MainWindow();

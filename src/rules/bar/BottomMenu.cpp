@@ -55,7 +55,7 @@ void BottomMenu::Start() {
     ShowShuffleCount();
     HandleAds::OnEventLoadBanner.Add(this, &BottomMenu::OnLoadBanner);
     GameManagerSolitaire::OnUpdatePointsAnim.Add(this, &BottomMenu::AddElementListPoints);
-    InvokeRepeating("CheckListPoints", 2, 0.2, &BottomMenu::CheckListPoints);
+    InvokeRepeating("CheckListPoints", 2, 0.2, &BottomMenu::CheckListPoints, &BottomMenu::HasPointsToShow);
     ArrangeForGameType();
 }
 
@@ -161,7 +161,7 @@ void BottomMenu::OnLoadBanner(const QString& nameBanner) {
 }
 
 void BottomMenu::CheckListPoints() {
-    if (listUpdatePoints.isEmpty())
+    if (!HasPointsToShow())
         return;
     const ui::Widget& origin =
         currentOrientation == ORIENTATION::PORTRAIT ? pointsOriginPortrait : pointsOriginLandscape;

@@ -62,6 +62,7 @@ private:
     void OnLoadBanner(const QString& nameBanner);
     void AddElementListPoints(int value) { listUpdatePoints.append(value); }
     void CheckListPoints();
+    bool HasPointsToShow() const { return !listUpdatePoints.isEmpty(); }
     void ActionYesRestartGame();
     void ActionYesNewGame();
 
