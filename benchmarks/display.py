@@ -11,7 +11,7 @@ Other solitaire programs can be measured beside the game in the same sitting, as
 (Debian's aisleriot and kpat: apt-get install aisleriot kpat): --peers sol,kpat.
 
     bench-display [--display :99] [--rounds 3] [--peers sol,kpat] [--program build/release/rendello]
-                  [--baseline another/rendello] [--keep FOLDER]
+                  [--baseline another/rendello ...] [--keep FOLDER]
 """
 
 import argparse
@@ -309,11 +309,13 @@ def main():
     parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--peers", default="", help="comma-separated: sol, kpat")
     parser.add_argument("--program", default=os.path.join(here, "rendello"))
-    parser.add_argument("--baseline", help="another build of the game to measure beside it, such as the last release")
+    parser.add_argument("--baseline", action="append", default=[],
+                        help="another build of the game to measure beside it, such as the last release; may be repeated")
     parser.add_argument("--keep", help="a folder for the screenshots of the tables, to check the positions")
     options = parser.parse_args()
 
-    programs = [rendello(os.path.abspath(options.baseline), "baseline")] if options.baseline else []
+    programs = [rendello(os.path.abspath(path), "baseline" if index == 0 else f"baseline {index + 1}")
+                for index, path in enumerate(options.baseline)]
     programs += [rendello(os.path.abspath(options.program))] if options.program != "none" else []
     programs += [{"sol": sol, "kpat": kpat}[name]() for name in options.peers.split(",") if name]
     work = tempfile.mkdtemp(prefix="bench-display-")
