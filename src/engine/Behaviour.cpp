@@ -16,8 +16,8 @@ void Behaviour::Destroy(double delay) {
 }
 
 void Behaviour::Schedule(const QString& name, double delay, double period, std::function<void()> step,
-                         std::function<bool()> isWanted) {
-    Scheduler::Current().Calls().Add(*this, name, delay, period, std::move(step), std::move(isWanted));
+                         std::function<bool()> hasWork) {
+    Scheduler::Current().Calls().Add(*this, name, delay, period, std::move(step), std::move(hasWork));
 }
 
 void Behaviour::CancelInvoke(const QString& name) {

@@ -43,12 +43,14 @@ public:
         Schedule(name, delay, period, Bind(std::move(step)));
     }
 
-    /// A repeating check that mostly finds nothing to do. While `isWanted`, a member or a callable, says there is
-    /// nothing, the check does not wake a window at rest: it runs in the next frame that comes anyway, and does
-    /// nothing there, as it would have on time. Whatever gives it work happens in a frame, which keeps it on time.
-    template <class Step, class Wanted>
-    void InvokeRepeating(const QString& name, double delay, double period, Step step, Wanted isWanted) {
-        Schedule(name, delay, period, Bind(std::move(step)), Ask(std::move(isWanted)));
+    /// A repeating check that mostly finds nothing to do. While `hasWork`, a member or a callable, says so, the check
+    /// does not wake a window at rest: its beats come in the next frame that comes anyway (all the missed ones, as a
+    /// repeating call catches up), where it does nothing, as it would have on time. Only for a check whose work comes
+    /// from a frame or from input, which keep the frames running; work given otherwise waits for the next frame, a
+    /// quarter of a second at most.
+    template <class Step, class Check>
+    void InvokeRepeating(const QString& name, double delay, double period, Step step, Check hasWork) {
+        Schedule(name, delay, period, Bind(std::move(step)), BindCheck(std::move(hasWork)));
     }
 
     void CancelInvoke(const QString& name);
@@ -107,18 +109,18 @@ private:
         return [self = static_cast<Self*>(this), step] { (self->*step)(); };
     }
 
-    template <class Wanted>
-    std::function<bool()> Ask(Wanted isWanted) {
-        return isWanted;
+    template <class Check>
+    std::function<bool()> BindCheck(Check hasWork) {
+        return hasWork;
     }
 
     template <class Self>
-    std::function<bool()> Ask(bool (Self::*isWanted)() const) {
-        return [self = static_cast<const Self*>(this), isWanted] { return (self->*isWanted)(); };
+    std::function<bool()> BindCheck(bool (Self::*hasWork)() const) {
+        return [self = static_cast<const Self*>(this), hasWork] { return (self->*hasWork)(); };
     }
 
     void Schedule(const QString& name, double delay, double period, std::function<void()> step,
-                  std::function<bool()> isWanted = {});
+                  std::function<bool()> hasWork = {});
     void Register();
     void Enable();
     void Disable();

@@ -8,9 +8,9 @@
 namespace engine {
 
 void TimedCalls::Add(const Behaviour& owner, const QString& name, double delay, double period,
-                     std::function<void()> step, std::function<bool()> isWanted) {
+                     std::function<void()> step, std::function<bool()> hasWork) {
     calls.emplace(Time() + std::max(delay, 0.0),
-                  Call{&owner, name, period, std::move(step), round, std::move(isWanted)});
+                  Call{&owner, name, period, std::move(step), round, std::move(hasWork)});
 }
 
 void TimedCalls::Cancel(const Behaviour& owner, const QString& name) {
@@ -27,11 +27,11 @@ bool TimedCalls::IsPending(const Behaviour& owner, const QString& name) const {
 }
 
 std::optional<double> TimedCalls::NextDue() const {
-    const auto wanted = std::ranges::find_if(calls, [](const auto& entry) {
+    const auto next = std::ranges::find_if(calls, [](const auto& entry) {
         const Call& call = entry.second;
-        return !call.isWanted || call.isWanted();
+        return !call.hasWork || call.hasWork();
     });
-    return wanted == calls.end() ? std::nullopt : std::optional(wanted->first);
+    return next == calls.end() ? std::nullopt : std::optional(next->first);
 }
 
 void TimedCalls::FireDue() {

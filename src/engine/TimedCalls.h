@@ -13,14 +13,14 @@ class Behaviour;
 
 class TimedCalls {
 public:
-    /// A `period` of 0 means once. A call with `isWanted` says by it whether it has anything to do: while it has not,
-    /// it still fires on its beat in the frames that come, but is not due as far as a window at rest is concerned.
+    /// A `period` of 0 means once. While a call's `hasWork` says it has nothing to do, it still fires on its beat in
+    /// the frames that come, but no window at rest waits for it.
     void Add(const Behaviour& owner, const QString& name, double delay, double period, std::function<void()> step,
-             std::function<bool()> isWanted = {});
+             std::function<bool()> hasWork = {});
     void Cancel(const Behaviour& owner, const QString& name);
     void CancelAll(const Behaviour& owner);
     bool IsPending(const Behaviour& owner, const QString& name) const;
-    /// When the earliest call that is wanted is due, if any is pending.
+    /// When the earliest call that has work is due, if any has.
     std::optional<double> NextDue() const;
 
     /// Fires what is due. Repeating calls catch up; calls added meanwhile wait for the next round.
@@ -33,7 +33,7 @@ private:
         double period;
         std::function<void()> step;
         quint64 round;
-        std::function<bool()> isWanted;
+        std::function<bool()> hasWork;
     };
 
     std::multimap<double, Call> calls;

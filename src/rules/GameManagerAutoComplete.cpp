@@ -24,8 +24,13 @@ bool IsTableCovered() {
 
 } // namespace
 
+/// Once the question is asked, only its yes or the next game gives the check work again.
+bool GameManagerSolitaire::HasAutoCompleteWork() const {
+    return CanAutoComplete() && (IS_AUTOMATIC_ORDER || !popUpAutomaticOrderShowed);
+}
+
 void GameManagerSolitaire::CheckAutomaticOrder() {
-    if (!CanAutoComplete())
+    if (!HasAutoCompleteWork())
         return;
     if (IS_AUTOMATIC_ORDER) {
         DisableInput();

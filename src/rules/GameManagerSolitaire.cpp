@@ -186,7 +186,7 @@ void GameManagerSolitaire::EndAnimationGiveCard() {
         StartTimer();
     }
     InvokeRepeating("CheckAutomaticOrder", kFirstCheck, TIME_AUTOMATIC_ORDER,
-                    &GameManagerSolitaire::CheckAutomaticOrder, &GameManagerSolitaire::CanAutoComplete);
+                    &GameManagerSolitaire::CheckAutomaticOrder, &GameManagerSolitaire::HasAutoCompleteWork);
     InvokeRepeating("CheckWin", kFirstCheck, TIME_CHECK_WIN, &GameManagerSolitaire::CheckWin,
                     &GameManagerSolitaire::AreFoundationsFull);
     Invoke("DefferredStartTutorial", 0.1, [] { HandleTutorial::instance->Initialized(); });

@@ -246,6 +246,7 @@ private:
     QVector3D WasteSpot(qsizetype placeFromTop) const;
 
     bool CanAutoComplete() const;
+    bool HasAutoCompleteWork() const;
     void AskAutomaticOrder();
     void AutomaticOrder(bool hasCardOpen);
     void AutomaticOrderKlondike_1();

@@ -120,7 +120,7 @@ TEST(FrameWaits, LeaveOutACheckThatHasNothingToDoWhileItStillRunsOnItsBeat) {
     driver.Wait(0.9);
     EXPECT_EQ(checks, 4) << "the frames that come run it on its beat";
     hasWork = true;
-    EXPECT_THAT(scheduler.NextDue(), Optional(DoubleNear(engine::Time() + 0.1, 0.02)));
+    EXPECT_THAT(scheduler.NextDue(), Optional(DoubleNear(engine::Time() + 0.1, 1e-6)));
 }
 
 TEST(FrameClock, LetsAClickThatArrivesWithTheMoveToItAndADragThroughWhole) {
