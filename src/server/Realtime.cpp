@@ -57,6 +57,10 @@ void Realtime::CloseOverdue(Millis now) {
         Close(deadlines.begin()->first);
 }
 
+std::optional<Millis> Realtime::FirstDeadline() const {
+    return deadlines.empty() ? std::nullopt : std::optional(deadlines.begin()->second);
+}
+
 std::optional<Realtime::LinkId> Realtime::NewestLink(PlayerId player) const {
     const auto found = linksByPlayer.find(player);
     return found == linksByPlayer.end() ? std::nullopt : std::optional(*found->second.rbegin());

@@ -22,6 +22,8 @@ public:
     /// The client has hung up.
     void Forget(LinkId id);
     void CloseOverdue(Millis now);
+    /// When the next connection runs out of time to say whose it is.
+    std::optional<Millis> FirstDeadline() const;
 
     bool IsOpen(LinkId id) const { return links.contains(id); }
     bool AwaitsToken(LinkId id) const { return deadlines.contains(id); }

@@ -140,15 +140,27 @@ public:
         throw kNotFound;
     }
 
+    /// Between calls only the clock makes upkeep due, so a tick before the next moment that does has nothing to do.
     void Tick() {
         lastTick = clock();
+        if (!hasCalls && lastTick < nextUpkeep)
+            return;
         realtime->CloseOverdue(lastTick);
-        InTransaction([](Context& context) {
+        std::optional<Millis> challengeEnds;
+        InTransaction([&](Context& context) {
             StartNewDay(context);
             challenges::ExpireOverdue(context);
             context.lobbies.Advance(context);
+            challengeEnds = challenges::FirstEnd(context);
         });
+        nextUpkeep = (lastTick / kDay + 1) * kDay; // the next midnight, when the day changes
+        for (const std::optional<Millis> due : {challengeEnds, lobbies.NextChange(settings), realtime->FirstDeadline()})
+            nextUpkeep = std::min(nextUpkeep, due.value_or(nextUpkeep));
+        hasCalls = false;
     }
+
+    /// A call, a new connection or one that ends may make upkeep due sooner than the last tick found.
+    void Called() { hasCalls = true; }
 
     /// No call may see what the clock has already ended, even when a tick is late.
     void TickIfLate() {
@@ -247,6 +259,9 @@ private:
     NameIndex names;
     TopLists topLists;
     Millis lastTick = 0;
+    /// Whether anything was called since the last upkeep that did its work, and when it next has work otherwise.
+    bool hasCalls = true;
+    Millis nextUpkeep = 0;
     bool isFailingToSave = false;
     qint64 rowsNoted = 0;
 };
@@ -255,11 +270,15 @@ class Server::Core::Link final : public Connection {
 public:
     Link(Core& core, Peer peer)
         : core(core), hub(core.realtime),
-          id(core.realtime->Open(std::move(peer), core.clock() + core.settings.handshakeTimeout)) {}
+          id(core.realtime->Open(std::move(peer), core.clock() + core.settings.handshakeTimeout)) {
+        core.Called();
+    }
 
     ~Link() override {
-        if (const auto realtime = hub.lock())
+        if (const auto realtime = hub.lock()) {
             realtime->Forget(id);
+            core.Called();
+        }
     }
 
     // A client has nothing to say after its first frame.
@@ -267,6 +286,7 @@ public:
         const auto realtime = hub.lock();
         if (!realtime || !realtime->AwaitsToken(id))
             return;
+        core.Called();
         if (const auto session = SessionNamedBy(frame))
             realtime->Admit(id, session->player, session->tokenHash);
         else
@@ -344,6 +364,7 @@ PendingResponse Server::Prepare(const Request& request) {
         if (!IsOpen())
             return Answer(kCannotSave);
         core->TickIfLate();
+        core->Called();
         PendingResponse response = core->Route(request);
         core->NoteSaving(nullptr);
         return response;

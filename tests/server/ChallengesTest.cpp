@@ -140,6 +140,30 @@ TEST_F(ServerChallenges, AfterADayUnplayedChallengesVanishAndMissingScoresCountZ
     EXPECT_THAT(annHears->TakeClasses(), ElementsAre(".ChallengeDrawnMessage", kChanged));
 }
 
+TEST_F(ServerChallenges, WithNoCallBetweenTicksTheClockAloneBringsWhatIsDue) {
+    const auto tickEachSecond = [&](int seconds) {
+        for (int second = 0; second < seconds; ++second)
+            Pass(kSecond);
+    };
+    Seek(ann);
+    Pass(kSecond);
+    const auto silent = Connect();
+    tickEachSecond(3);
+    EXPECT_THAT(annHears->Take(), IsEmpty());
+    tickEachSecond(1);
+    EXPECT_THAT(annHears->Take(), ElementsAre(Holds("{'operation':'DISBANDED'}")));
+    EXPECT_FALSE(silent->isClosed);
+    tickEachSecond(1);
+    EXPECT_TRUE(silent->isClosed);
+
+    Accepted();
+    Pass(kDay - kHour);
+    Pass(kHour - kSecond);
+    EXPECT_THAT(bobHears->TakeClasses(), IsEmpty());
+    Pass(kSecond);
+    EXPECT_THAT(bobHears->TakeClasses(), ElementsAre(kChanged));
+}
+
 TEST_F(ServerChallenges, TwoSeekersAreMatchedOnce) {
     EXPECT_EQ(Seek(eve), "MATCH_MAKING_ERROR");
     Seek(ann);

@@ -303,6 +303,10 @@ void ExpireOverdue(Context& context) {
     }
 }
 
+std::optional<Millis> FirstEnd(Context& context) {
+    return context.db.Value<std::optional<Millis>>("SELECT min(ends_at) FROM challenges WHERE running");
+}
+
 bool HasRoomForMore(Context& context, PlayerId player) {
     return context.db.Value<int>("SELECT count(*) FROM challenges WHERE (challenger = @player AND running = 1) "
                                  "OR (challenged = @player AND running = 1)",

@@ -27,6 +27,8 @@ void PostScore(Context& context, PlayerId player, const QString& id, const Score
 void CollectCoins(Context& context, PlayerId player, const QString& id);
 void DropUnanswered(Context& context, PlayerId player, PlayerId other);
 void ExpireOverdue(Context& context);
+/// When the first running challenge ends.
+std::optional<Millis> FirstEnd(Context& context);
 
 bool HasRoomForMore(Context& context, PlayerId player);
 bool CouldChallenge(Context& context, PlayerId challenger, PlayerId opponent);

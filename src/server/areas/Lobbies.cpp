@@ -82,6 +82,17 @@ void Lobbies::Advance(Context& context) {
     }
 }
 
+std::optional<Millis> Lobbies::NextChange(const Settings& settings) const {
+    std::optional<Millis> next;
+    for (const Lobby& lobby : lobbies) {
+        const Millis life = lobby.openedAt + settings.lobbyLife;
+        const Millis change =
+            lobby.state == State::Waiting ? std::min(lobby.openedAt + settings.lobbyWait, life) : life;
+        next = std::min(next.value_or(change), change);
+    }
+    return next;
+}
+
 const Lobbies::Lobby& Lobbies::Claim(Context& context, PlayerId player, const QString& lobbyId, State state) {
     const auto lobby = std::ranges::find(lobbies, lobbyId, &Lobby::id);
     Require(lobby != lobbies.end() && lobby->Holds(player) && lobby->state == state && lobby->IsAlive(context));

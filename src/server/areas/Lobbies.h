@@ -19,6 +19,8 @@ public:
     void ReportNoMatch(Context& context, PlayerId player, const QString& lobbyId);
     /// Disbands the lobbies that have waited long enough, and forgets lapsed and deserted ones.
     void Advance(Context& context);
+    /// When Advance next has something to do.
+    std::optional<Millis> NextChange(const Settings& settings) const;
 
 private:
     enum class State { Waiting, Started, Disbanded };
