@@ -63,7 +63,11 @@ QImage Text::Paint(QSize pixels) const {
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setFont(LineFont());
-    painter.scale(pixels.width() / extent.width(), pixels.height() / extent.height());
+    // The width's scale differs from the height's only by its rounding to whole pixels. One scale for both keeps the
+    // transformation of a label's every text the same, and the font keeps its drawn glyphs for each transformation:
+    // a clock's next second finds its digits ready.
+    const double scale = pixels.height() / extent.height();
+    painter.scale(scale, scale);
     const double baseline = QFontMetricsF(painter.font()).ascent();
     painter.setPen(kShadow);
     painter.drawText(QPointF(0, baseline + kShadowOffset), text);
