@@ -189,9 +189,12 @@ class Program:
         threading.Thread(target=self._read_steps, daemon=True).start()
 
     def _read_steps(self):
+        # "rendello.frames: step 16667 us at 5012345678 us": the game writes its steps a few at a time, each with its
+        # moment on the monotonic clock.
         for line in self.process.stderr:
             if b"rendello.frames: step" in line:
-                self.steps.append(time.monotonic())
+                words = line.split()
+                self.steps.append(int(words[words.index(b"at") + 1]) / 1e6)
 
     def steps_between(self, began, ended):
         return sum(began <= moment < ended for moment in self.steps)
@@ -274,6 +277,8 @@ def measure(program, display, framebuffer, pointer, home, log):
         cpu = cpu_seconds(measured) - before
         shown, longest = sampler.pictures_between(began, ended)
         seconds = ended - began
+        # The game writes the steps out once the frames rest.
+        time.sleep(2)
         figures[f"drag{rate}"] = {
             "pictures_per_second": shown / seconds,
             "steps_per_second": program.steps_between(began, ended) / seconds,
@@ -281,7 +286,6 @@ def measure(program, display, framebuffer, pointer, home, log):
             "ms_per_picture": 1000 * cpu / shown if shown else float("nan"),
             "longest_gap_ms": 1000 * longest,
         }
-        time.sleep(2)
     sampler.isRunning = False
     pointer.move(SCREEN[0] - 5, SCREEN[1] - 5)
     time.sleep(3)

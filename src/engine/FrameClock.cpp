@@ -10,24 +10,59 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 namespace engine {
 namespace {
 
-/// Each frame's interval, for the benchmark that sets them beside the pictures the display shows.
+/// Each step's interval and the moment it was taken, for the benchmark that sets them beside the pictures the
+/// display shows.
 Q_LOGGING_CATEGORY(frameLog, "rendello.frames", QtWarningMsg)
 
-/// Straight to the file: the message handler would cost the frames that the benchmark measures several times more.
-void LogStep(double seconds) {
-    if (!frameLog().isDebugEnabled())
-        return;
-    std::array<char, 64> line{};
-    const int length = std::snprintf(line.data(), line.size(), "rendello.frames: step %.3f ms\n", seconds * 1000);
-    if (length > 0)
-        std::fwrite(line.data(), 1, static_cast<std::size_t>(length), stderr);
+/// The steps' lines wait here until the frames rest or a few seconds of them have gathered, and then go straight to the
+/// file: the message handler, or a write for every step, would cost the frames that the benchmark measures.
+class StepLog {
+public:
+    /// A line such as "rendello.frames: step 16667 us at 5012345678 us", the moment on the system's monotonic clock.
+    void Add(double seconds) {
+        if (!frameLog().isDebugEnabled())
+            return;
+        const auto moment =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch());
+        lines += "rendello.frames: step ";
+        Append(std::llround(seconds * 1e6));
+        lines += " us at ";
+        Append(moment.count());
+        lines += " us\n";
+        if (lines.size() > kLongestWait)
+            Flush();
+    }
+
+    void Flush() {
+        if (!lines.empty())
+            std::fwrite(lines.data(), 1, lines.size(), stderr);
+        lines.clear();
+    }
+
+private:
+    static constexpr std::size_t kLongestWait = 16 * 1024;
+
+    void Append(long long number) {
+        std::array<char, 24> digits{};
+        lines.append(digits.data(), std::to_chars(digits.begin(), digits.end(), number).ptr);
+    }
+
+    std::string lines;
+};
+
+StepLog& StepLines() {
+    static StepLog log;
+    return log;
 }
 
 /// After a stall the game loses time instead of making one huge step.
@@ -135,7 +170,7 @@ double FrameClock::CatchUp() {
     const double start = Now();
     const double seconds = std::min(start - lastStep, kLongestFrameSeconds);
     lastStep = start;
-    LogStep(seconds);
+    StepLines().Add(seconds);
     steps.step(seconds);
     return start;
 }
@@ -145,6 +180,8 @@ void FrameClock::RunFrame() {
     const double start = CatchUp();
     Draw();
     pace.Ran(start, hasShown || steps.holdsFrames());
+    if (pace.IsResting())
+        StepLines().Flush();
     Schedule();
 }
 
