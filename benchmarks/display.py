@@ -190,11 +190,11 @@ class Program:
 
     def _read_steps(self):
         # "rendello.frames: step 16667 us at 5012345678 us": the game writes its steps a few at a time, each with its
-        # moment on the monotonic clock.
+        # moment on the monotonic clock. Earlier builds wrote each step as they took it, with no moment.
         for line in self.process.stderr:
             if b"rendello.frames: step" in line:
                 words = line.split()
-                self.steps.append(int(words[words.index(b"at") + 1]) / 1e6)
+                self.steps.append(int(words[words.index(b"at") + 1]) / 1e6 if b"at" in words else time.monotonic())
 
     def steps_between(self, began, ended):
         return sum(began <= moment < ended for moment in self.steps)
