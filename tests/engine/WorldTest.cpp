@@ -194,6 +194,31 @@ TEST_F(World, ATextLiesOnTheSideOfItsPivotAndShrinksToFit) {
     EXPECT_EQ(SeenAt({-2.2f, 0, 0}), "#000000");
 }
 
+/// A text whose pictures a test may look at.
+struct PaintedText : Text {
+    using Text::Paint;
+};
+
+TEST_F(World, ATextsPictureHoldsTheWholeLineWhicheverWayItsSizeWasRounded) {
+    // A block fills its advance, so the columns of the last one show whether the line ends where its picture does.
+    constexpr char kLine[] = "██████ █";
+    auto* text = Create<PaintedText>("text");
+    text->SetText("█");
+    const double blockWidth = text->LocalRect().width();
+    text->SetText(kLine);
+    const QRectF line = text->LocalRect();
+    constexpr int kHeight = 40;
+    // A picture whose height was rounded up is narrower than the line at the height's scale; one rounded down is wider.
+    for (const auto& [widthShare, pivot] : {std::pair{0.95, 0.0}, {0.95, 1.0}, {1.05, 1.0}}) {
+        text->SetPivot({pivot, 0.5});
+        const int width = qRound(kHeight * line.width() / line.height() * widthShare);
+        const QImage picture = text->Paint({width, kHeight});
+        const int block = qRound(0.9 * width * blockWidth / line.width());
+        for (int x = width - block; x < width - 1; ++x)
+            EXPECT_GT(qAlpha(picture.pixel(x, kHeight / 2)), 128) << widthShare << ", " << pivot << ": " << x;
+    }
+}
+
 TEST_F(World, ReportsATouchOnceInEveryFrame) {
     using enum TouchPhase;
     driver.Press({90, 200});

@@ -42,7 +42,8 @@ void Text::SetColor(QColor newColor) {
 
 void Text::SetPivot(QPointF newPivot) {
     pivot = newPivot;
-    Reshape();
+    // A line narrower than its picture is painted on its pivot's side.
+    Repaint();
 }
 
 void Text::SetMaxWidth(float units) {
@@ -63,11 +64,14 @@ QImage Text::Paint(QSize pixels) const {
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setFont(LineFont());
-    // The width's scale differs from the height's only by its rounding to whole pixels. One scale for both keeps the
+    // The width's scale differs from the height's mostly by its rounding to whole pixels. One scale for both keeps the
     // transformation of a label's every text the same, and the font keeps its drawn glyphs for each transformation:
-    // a clock's next second finds its digits ready.
-    const double scale = pixels.height() / extent.height();
-    painter.scale(scale, scale);
+    // a clock's next second finds its digits ready. Only a picture too narrow for the line at that scale narrows it,
+    // rather than cut off its end; a line narrower than its picture lies on its pivot's side.
+    const double height = pixels.height() / extent.height();
+    const double width = std::min(pixels.width() / extent.width(), height);
+    painter.translate((pixels.width() - extent.width() * width) * pivot.x(), 0);
+    painter.scale(width, height);
     const double baseline = QFontMetricsF(painter.font()).ascent();
     painter.setPen(kShadow);
     painter.drawText(QPointF(0, baseline + kShadowOffset), text);
