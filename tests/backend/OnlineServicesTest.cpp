@@ -13,9 +13,9 @@
 #include "foundation/CUser.h"
 #include "foundation/records/DataMessage.h"
 #include "platform/Services.h"
+#include "support/HeldPort.h"
 #include "support/Login.h"
 #include "support/Player.h"
-#include "support/ServerProcess.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -388,18 +388,23 @@ TEST(TuningValue, OneThatIsTooLowBecomesTheDefault) {
 }
 
 TEST(SocialPicture, AnotherPlayersIdCannotChangeTheAddressThatCarriesTheCredential) {
-    const quint16 port = test::ServerProcess().Port(); // free again at once
-    test::Game game(
-        {.settings = {{"graphEndpoint", QString("http://127.0.0.1:%1/v1").arg(port)}, {"graphAccessToken", "s3cret"}}});
+    test::HeldPort port; // the game reads the address as it starts, and the fake server can listen only after that
+    test::Game game({.settings = {{"graphEndpoint", QString("http://127.0.0.1:%1/v1").arg(port.Number())},
+                                  {"graphAccessToken", "s3cret"}}});
     game.SetFramePause(2);
     QTcpServer graph;
-    ASSERT_TRUE(graph.listen(QHostAddress::LocalHost, port));
+    ASSERT_TRUE(port.HandTo(graph)) << graph.errorString().toStdString();
     QStringList asked;
     QObject::connect(&graph, &QTcpServer::newConnection, [&] {
         QTcpSocket* socket = graph.nextPendingConnection();
-        QObject::connect(socket, &QTcpSocket::readyRead, [&asked, socket] {
-            asked.append(QString(socket->readAll()).section(u' ', 1, 1));
-            socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+        // A request may come in pieces, or several in one: each is answered once, when its head is whole.
+        static constexpr QByteArrayView kHeadEnd = "\r\n\r\n";
+        QObject::connect(socket, &QTcpSocket::readyRead, [&asked, socket, pending = QByteArray()]() mutable {
+            pending += socket->readAll();
+            for (qsizetype end; (end = pending.indexOf(kHeadEnd)) >= 0; pending.remove(0, end + kHeadEnd.size())) {
+                asked.append(QString(pending.left(end)).section(u' ', 1, 1));
+                socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+            }
         });
     });
 

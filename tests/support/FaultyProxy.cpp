@@ -1,13 +1,11 @@
 #include "support/FaultyProxy.h"
 
+#include "support/HeldPort.h"
+
 #include <QHostAddress>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <stdexcept>
 
@@ -181,15 +179,7 @@ private:
 };
 
 quint16 FaultyProxy::FreePort() {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    socklen_t size = sizeof address;
-    const bool isBound = bind(socket, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
-                         getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0;
-    close(socket);
-    if (!isBound)
-        throw std::runtime_error("no free loopback port");
-    return ntohs(address.sin_port);
+    return HeldPort().Number();
 }
 
 FaultyProxy::FaultyProxy(quint16 port, quint16 serverPort) : port(port), serverPort(serverPort) {

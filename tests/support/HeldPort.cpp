@@ -1,0 +1,37 @@
+#include "support/HeldPort.h"
+
+#include <QTcpServer>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace test {
+
+HeldPort::HeldPort() : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    if (socket < 0 || bind(socket, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        listen(socket, SOMAXCONN) != 0 || getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        if (socket >= 0)
+            close(socket);
+        throw std::runtime_error("no free loopback port");
+    }
+    number = ntohs(address.sin_port);
+}
+
+HeldPort::~HeldPort() {
+    if (socket >= 0)
+        close(socket);
+}
+
+bool HeldPort::HandTo(QTcpServer& server) {
+    if (socket < 0 || !server.setSocketDescriptor(socket))
+        return false;
+    socket = -1;
+    return true;
+}
+
+} // namespace test
