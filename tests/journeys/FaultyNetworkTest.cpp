@@ -33,7 +33,9 @@ constexpr double kLongEnoughGame = 25;
 /// The game on the stand-alone server behind a proxy, started again and again on one device.
 class OverAFaultyNetwork : public testing::Test {
 protected:
-    OverAFaultyNetwork() { phone.setup.arguments = QStringList{"--server", QString("http://127.0.0.1:%1").arg(port)}; }
+    OverAFaultyNetwork() {
+        phone.setup.arguments = QStringList{"--server", QString("http://127.0.0.1:%1").arg(port.Number())};
+    }
 
     /// One run of the game, through a proxy of its own on the same port.
     void Run(const std::function<void(Game&, FaultyProxy&)>& play) {
@@ -62,7 +64,7 @@ protected:
     /// The game steps its clock faster than the server's runs, so its games take less of the server's time than they
     /// say: up to twice as long, for a game that the slack lets overrun by its own length.
     const test::ServerProcess server{{{"playTimeSlackSeconds", 3600}}};
-    const quint16 port = FaultyProxy::FreePort();
+    test::HeldPort port;
     test::Installation phone;
 };
 
@@ -343,8 +345,8 @@ TEST_F(OverAFaultyNetwork, TheCoinsBarKeepsAQueuedPrizeThroughARestartAndShowsTh
 
 TEST(FaultyChannel, AServerThatDropsTheChannelOnceAdmittedIsTriedEverLessOften) {
     const test::ServerProcess server;
-    const quint16 port = FaultyProxy::FreePort();
-    Game game({.arguments = {"--server", QString("http://127.0.0.1:%1").arg(port)}});
+    test::HeldPort port;
+    Game game({.arguments = {"--server", QString("http://127.0.0.1:%1").arg(port.Number())}});
     game.SetFramePause(kFramePauseMillis);
     FaultyProxy proxy(port, server.Port());
     proxy.hangsUpChannels = true;

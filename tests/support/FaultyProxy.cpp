@@ -178,13 +178,9 @@ private:
     bool hasEnded = false;
 };
 
-quint16 FaultyProxy::FreePort() {
-    return HeldPort().Number();
-}
-
-FaultyProxy::FaultyProxy(quint16 port, quint16 serverPort) : port(port), serverPort(serverPort) {
+FaultyProxy::FaultyProxy(HeldPort& port, quint16 serverPort) : port(port.Number()), serverPort(serverPort) {
     auto* listener = new QTcpServer(this);
-    if (!listener->listen(QHostAddress::LocalHost, port))
+    if (!port.HandTo(*listener))
         throw std::runtime_error("the proxy cannot listen: " + listener->errorString().toStdString());
     connect(listener, &QTcpServer::newConnection, this, [this, listener] {
         while (QTcpSocket* game = listener->nextPendingConnection())

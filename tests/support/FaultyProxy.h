@@ -6,6 +6,8 @@
 // It lives in the game's process and thread, so a test that uses it lets each frame take real time (SetFramePause).
 #pragma once
 
+#include "support/HeldPort.h"
+
 #include <QMap>
 #include <QObject>
 #include <QPointer>
@@ -23,11 +25,9 @@ public:
         MidAnswer,    ///< the server acts, and its answer breaks off halfway through the body
     };
 
-    /// A port that is free now, for a proxy that starts later, once the game's process has begun.
-    static quint16 FreePort();
-
-    /// Passes every call on to the server on `serverPort`.
-    FaultyProxy(quint16 port, quint16 serverPort);
+    /// Passes every call on to the server on `serverPort`. The proxy listens on `port`, which a test holds from before
+    /// the game starts until after its last proxy, so that no other server takes it in between.
+    FaultyProxy(HeldPort& port, quint16 serverPort);
     ~FaultyProxy() override;
 
     /// What the game's --server option takes.

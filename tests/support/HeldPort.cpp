@@ -2,6 +2,7 @@
 
 #include <QTcpServer>
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -28,9 +29,13 @@ HeldPort::~HeldPort() {
 }
 
 bool HeldPort::HandTo(QTcpServer& server) {
-    if (socket < 0 || !server.setSocketDescriptor(socket))
+    const int copy = fcntl(socket, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0)
         return false;
-    socket = -1;
+    if (!server.setSocketDescriptor(copy)) {
+        close(copy);
+        return false;
+    }
     return true;
 }
 

@@ -17,7 +17,8 @@ public:
     ~HeldPort();
 
     quint16 Number() const { return number; }
-    /// Lets `server` listen on the port through the socket that holds it, which the server owns from then on.
+    /// Lets `server` listen on the port through a copy of the socket that holds it. The port stays held when the server
+    /// closes, for the next one.
     bool HandTo(QTcpServer& server);
 
 private:
