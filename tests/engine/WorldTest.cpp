@@ -8,6 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 using engine::Create;
@@ -216,6 +219,47 @@ TEST_F(World, ATextsPictureHoldsTheWholeLineWhicheverWayItsSizeWasRounded) {
         const int block = qRound(0.9 * width * blockWidth / line.width());
         for (int x = width - block; x < width - 1; ++x)
             EXPECT_GT(qAlpha(picture.pixel(x, kHeight / 2)), 128) << widthShare << ", " << pivot << ": " << x;
+    }
+}
+
+/// Bands of colour from the top down on an opaque sheet, as the table's felt is opaque.
+class Bands final : public Graphic {
+public:
+    static constexpr std::array<QRgb, 6> kColors{0xffff0000, 0xff00ff00, 0xff0000ff,
+                                                 0xffffff00, 0xff00ffff, 0xffff00ff};
+
+    QRectF LocalRect() const override { return {-1, -kHeight / 2, 2, kHeight}; }
+    /// Where the middle of a band lies, in the world.
+    QVector3D MiddleOf(std::size_t band) const {
+        const float share = (float(band) + 0.5f) / float(kColors.size());
+        return Position() + QVector3D(0, WorldScale().y() * kHeight * (0.5f - share), 0);
+    }
+
+protected:
+    QImage Paint(QSize pixels) const override {
+        QImage image(pixels, QImage::Format_RGB32);
+        for (int y = 0; y < pixels.height(); ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)), pixels.width(),
+                        kColors[std::size_t(y) * kColors.size() / std::size_t(pixels.height())]);
+        return image;
+    }
+
+private:
+    static constexpr float kHeight = 6;
+};
+
+TEST_F(World, AnOpaqueSheetShowsWholeAtEverySizeAndPlace) {
+    auto* sheet = Create<Bands>("sheet");
+    // Tall and short sheets, the short one where it lay on a pixel's edge.
+    for (const auto& [scale, x] : {std::pair{1.3f, 0.f}, {0.2f, 0.537f}, {0.9f, 0.f}}) {
+        sheet->SetLocalScale({scale, scale, 1});
+        sheet->SetLocalPosition({x, 0, 0});
+        // The first frames stretch the last picture while the size settles.
+        driver.Step();
+        driver.Step();
+        for (std::size_t band = 0; band < Bands::kColors.size(); ++band)
+            EXPECT_EQ(SeenAt(sheet->MiddleOf(band)), QColor(Bands::kColors[band]).name()) << scale << ": " << band;
+        EXPECT_EQ(SeenAt(sheet->MiddleOf(Bands::kColors.size())), "#000000") << scale;
     }
 }
 

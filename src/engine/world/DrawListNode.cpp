@@ -3,28 +3,54 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace world {
 
+namespace {
+
+/// The software renderer hands the painting of 96 rows or more at once to other threads, and waking them costs far more
+/// than the rows: the sheet under a moving card is repainted in a few rows each frame. An opaque sheet is therefore
+/// shown in strips that are each painted on their own.
+constexpr int kStripRows = 32;
+
+} // namespace
+
 class DrawListNode::ItemNode final : public QSGOpacityNode {
 public:
-    explicit ItemNode(QQuickWindow& window) : imageNode(window.createImageNode()) {
-        placementNode->appendChildNode(imageNode);
-        appendChildNode(placementNode);
+    explicit ItemNode(QQuickWindow& window) : window(window) { appendChildNode(placementNode); }
+
+    bool Shows(const QImage& image, bool striped) const {
+        return texture && imageKey == image.cacheKey() && isStriped == striped;
     }
 
-    bool Shows(const QImage& image) const { return texture && imageKey == image.cacheKey(); }
-
-    void SetTexture(std::shared_ptr<QSGTexture> newTexture, const QImage& image) {
+    void SetTexture(std::shared_ptr<QSGTexture> newTexture, const QImage& image, bool striped) {
         imageKey = image.cacheKey();
-        if (texture == newTexture)
+        if (texture == newTexture && isStriped == striped)
             return;
-        const QRectF whole(QPointF(), newTexture->textureSize());
-        imageNode->setTexture(newTexture.get());
-        imageNode->setSourceRect(whole);
-        imageNode->setRect(whole);
+        const QSize size = newTexture->textureSize();
+        const int stripRows = striped ? kStripRows : std::max(size.height(), 1);
+        const auto count = std::size_t(std::max((size.height() + stripRows - 1) / stripRows, 1));
+        while (parts.size() > count) {
+            delete parts.back();
+            parts.pop_back();
+        }
+        for (std::size_t index = 0; index < count; ++index) {
+            const int top = int(index) * stripRows;
+            const QRectF strip(0, top, size.width(), std::min(stripRows, size.height() - top));
+            // The renderer looks at a node's texture as soon as the node joins the tree.
+            QSGImageNode* part = index < parts.size() ? parts[index] : window.createImageNode();
+            part->setTexture(newTexture.get());
+            part->setSourceRect(strip);
+            part->setRect(strip);
+            if (index == parts.size()) {
+                placementNode->appendChildNode(part);
+                parts.push_back(part);
+            }
+        }
         texture = std::move(newTexture);
+        isStriped = striped;
     }
 
     void Place(const DrawItem& item) {
@@ -33,17 +59,21 @@ public:
         if (placementNode->matrix() != item.placement)
             placementNode->setMatrix(item.placement);
         const auto filtering = item.smooth ? QSGTexture::Linear : QSGTexture::Nearest;
-        if (imageNode->filtering() != filtering)
-            imageNode->setFiltering(filtering);
+        for (QSGImageNode* part : parts)
+            if (part->filtering() != filtering)
+                part->setFiltering(filtering);
     }
 
     quint64 serial = 0;
     int depth = 0;
 
 private:
+    QQuickWindow& window;
     qint64 imageKey = 0;
+    bool isStriped = false;
     QSGTransformNode* placementNode = new QSGTransformNode;
-    QSGImageNode* imageNode;
+    /// The image whole, or its strips from the top down.
+    std::vector<QSGImageNode*> parts;
     std::shared_ptr<QSGTexture> texture;
 };
 
@@ -81,9 +111,12 @@ bool DrawListNode::IsSameOrder(const std::vector<DrawItem>& items) const {
 }
 
 bool DrawListNode::Update(ItemNode& node, const DrawItem& item, QQuickWindow& window) {
-    const bool isNew = !node.Shows(item.image);
+    // A strip's edges would show where it is filtered.
+    const bool striped = !item.smooth && !item.image.hasAlphaChannel() && item.image.height() > kStripRows &&
+                         window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    const bool isNew = !node.Shows(item.image, striped);
     if (isNew)
-        node.SetTexture(TextureFor(item.image, window), item.image);
+        node.SetTexture(TextureFor(item.image, window), item.image, striped);
     node.Place(item);
     return isNew;
 }
