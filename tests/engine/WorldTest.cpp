@@ -9,7 +9,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <array>
+#include <numeric>
+#include <optional>
 
 namespace {
 
@@ -222,44 +223,47 @@ TEST_F(World, ATextsPictureHoldsTheWholeLineWhicheverWayItsSizeWasRounded) {
     }
 }
 
-/// Bands of colour from the top down on an opaque sheet, as the table's felt is opaque.
-class Bands final : public Graphic {
+/// An opaque sheet, as the table's felt is, whose every row has a colour of its own: 255 red, and the row's number in
+/// green and blue.
+class NumberedRows final : public Graphic {
 public:
-    static constexpr std::array<QRgb, 6> kColors{0xffff0000, 0xff00ff00, 0xff0000ff,
-                                                 0xffffff00, 0xff00ffff, 0xffff00ff};
+    static std::optional<int> RowOf(QRgb pixel) {
+        return qRed(pixel) == 255 ? std::optional(qGreen(pixel) | qBlue(pixel) << 8) : std::nullopt;
+    }
 
-    QRectF LocalRect() const override { return {-1, -kHeight / 2, 2, kHeight}; }
-    /// Where the middle of a band lies, in the world.
-    QVector3D MiddleOf(std::size_t band) const {
-        const float share = (float(band) + 0.5f) / float(kColors.size());
-        return Position() + QVector3D(0, WorldScale().y() * kHeight * (0.5f - share), 0);
+    QRectF LocalRect() const override {
+        const float height = float(Camera::Main().VisibleSize().height()) / 2;
+        return {-height / 2, -height / 2, height, height};
     }
 
 protected:
     QImage Paint(QSize pixels) const override {
         QImage image(pixels, QImage::Format_RGB32);
         for (int y = 0; y < pixels.height(); ++y)
-            std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)), pixels.width(),
-                        kColors[std::size_t(y) * kColors.size() / std::size_t(pixels.height())]);
+            std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)), pixels.width(), qRgb(255, y & 255, y >> 8));
         return image;
     }
-
-private:
-    static constexpr float kHeight = 6;
 };
 
-TEST_F(World, AnOpaqueSheetShowsWholeAtEverySizeAndPlace) {
-    auto* sheet = Create<Bands>("sheet");
+TEST_F(World, AnOpaqueSheetShowsEveryRowOnceAtEverySizeAndPlace) {
+    auto* sheet = Create<NumberedRows>("sheet");
     // Tall and short sheets, the short one where it lay on a pixel's edge.
-    for (const auto& [scale, x] : {std::pair{1.3f, 0.f}, {0.2f, 0.537f}, {0.9f, 0.f}}) {
+    for (const auto& [scale, x] : {std::pair{1.6f, 0.f}, {0.3f, 0.537f}, {1.f, 0.f}}) {
         sheet->SetLocalScale({scale, scale, 1});
         sheet->SetLocalPosition({x, 0, 0});
-        // The first frames stretch the last picture while the size settles.
+        // The first picture after a change of size stretches the last one; the next frame paints it anew.
         driver.Step();
+        driver.Picture();
         driver.Step();
-        for (std::size_t band = 0; band < Bands::kColors.size(); ++band)
-            EXPECT_EQ(SeenAt(sheet->MiddleOf(band)), QColor(Bands::kColors[band]).name()) << scale << ": " << band;
-        EXPECT_EQ(SeenAt(sheet->MiddleOf(Bands::kColors.size())), "#000000") << scale;
+        const QImage picture = driver.Picture();
+        const int column = int(Camera::Main().WorldToViewport(sheet->Position()).x() * float(picture.width()));
+        std::vector<int> rows;
+        for (int y = 0; y < picture.height(); ++y)
+            if (const auto row = NumberedRows::RowOf(picture.pixel(column, y)))
+                rows.push_back(*row);
+        std::vector<int> expected(std::size_t(qRound(scale * float(picture.height()) / 2)));
+        std::iota(expected.begin(), expected.end(), 0);
+        EXPECT_EQ(rows, expected) << scale;
     }
 }
 
